@@ -81,6 +81,12 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // the product of the ancestors' and its own alpha.
   virtual void draw(DrawContext&, const Affine& /*world*/, float /*alpha*/) const {}
   virtual bool isGroup() const { return false; }
+  // Quad distortion: offset of corner `index` (0 top-left, 1 bottom-left, 2 bottom-right,
+  // 3 top-right) on `axis` (0 x, 1 y). Null for objects that cannot be distorted.
+  virtual float* quadCorner(int /*index*/, int /*axis*/) { return nullptr; }
+  // Size for objects whose size is settable (rects, images); null otherwise. Tweens use these.
+  virtual float* widthField() { return nullptr; }
+  virtual float* heightField() { return nullptr; }
 
   // The lowest shared ancestor chain helper used by touch delivery.
   std::vector<DisplayObject*> ancestors() const;
