@@ -1,0 +1,67 @@
+#pragma once
+// Touches, keys and window events.
+//
+// A "began" is offered to the objects under the point from the topmost down: each hit leaf,
+// then its ancestor groups, until a `touch` handler reports it handled. An object that holds
+// the focus for a touch id receives every later event of that touch alone. Events nobody
+// handles go to the runtime bus as "touch". Keys go to the runtime bus as "key" with phase
+// "down"/"up" and keyName ("left", "right", "up", "down", "space", "leftControl",
+// "rightControl", "back", others by their lower-case name); auto-repeats are dropped.
+// Window events become runtime "system" events whose phase is "applicationStart",
+// "applicationSuspend", "applicationResume" or "applicationExit".
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/Engine.h"
+#include "input/Touch.h"
+
+union SDL_Event;
+
+namespace eng {
+
+class Input {
+ public:
+  explicit Input(Engine& engine);
+  ~Input();
+
+  // Synthetic input (tests, the script driver); delivered at once.
+  bool injectTouch(const std::string& phase, int64_t id, float x, float y);
+  void tap(float x, float y, int64_t id = 0);  // began + ended
+  bool injectKey(const std::string& phase, const std::string& keyName);
+
+  void setFocus(DisplayObject* obj, int64_t id);
+  void releaseFocus(DisplayObject* obj, int64_t id = -1);  // -1: every id the object holds
+  DisplayObject* focusOf(int64_t id) const;
+
+  // Cancels every touch still down (sent "cancelled" to its receivers).
+  void cancelAllTouches();
+  // Dispatches a runtime "system" event.
+  void systemEvent(const std::string& type);
+
+  // Translates one SDL event; returns true when it was consumed.
+  bool handleSdlEvent(const SDL_Event& ev);
+
+  static std::string keyNameFor(int sdlKeycode);
+
+ private:
+  struct Active {
+    float xStart = 0, yStart = 0, x = 0, y = 0;
+  };
+  void pump();
+  bool deliver(TouchEvent& ev);
+  bool deliverTo(DisplayObject* obj, TouchEvent& ev);
+  void collectHits(const DisplayPtr& obj, Vec2 p, std::vector<DisplayObject*>& leaves);
+  Vec2 windowToContent(float wx, float wy) const;
+
+  Engine& engine_;
+  Engine::HookId hook_ = 0;
+  std::map<int64_t, DisplayWeak> focus_;
+  std::map<int64_t, Active> active_;
+  bool started_ = false, suspended_ = false, mouseDown_ = false;
+};
+
+inline Input& input() { return Engine::current().service<Input>(); }
+
+}  // namespace eng
