@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "Runner.h"
+#include "Script.h"
+
+using namespace driver;
+
+TEST(ScriptParse, AcceptsEveryStep) {
+  auto r = parseScript(
+      "# a comment\n"
+      "docs /tmp/x\n"
+      "\n"
+      "wait 10\n"
+      "wait 250ms\r\n"
+      "key down left\n"
+      "press space 3\n"
+      "touch began 10 20.5\n"
+      "tap 240 160\n"
+      "screenshot out dir/a.png\n"
+      "expect scene sources/scenes/menu\n"
+      "expect log Old context deleted\n"
+      "wait scene sources/scenes/menu2 90\n"
+      "wait log RateManager created 30\n");
+  ASSERT_EQ(r.error, "");
+  ASSERT_EQ(r.steps.size(), 12u);
+  EXPECT_EQ(r.steps[0].args[0], "/tmp/x");
+  EXPECT_TRUE(r.steps[2].ms);
+  EXPECT_DOUBLE_EQ(r.steps[2].number, 250);
+  EXPECT_DOUBLE_EQ(r.steps[4].number, 3);
+  EXPECT_DOUBLE_EQ(r.steps[5].number2, 20.5);
+  EXPECT_EQ(r.steps[7].args[0], "out dir/a.png");
+  EXPECT_EQ(r.steps[9].args[0], "Old context deleted");
+  EXPECT_EQ(r.steps[10].op, "wait-scene");
+  EXPECT_DOUBLE_EQ(r.steps[10].number2, 90);
+  EXPECT_EQ(r.steps[11].args[0], "RateManager created");
+  EXPECT_DOUBLE_EQ(r.steps[11].number2, 30);
+}
+
+struct BadLine {
+  const char* text;
+  const char* error;
+};
+
+class ScriptParseErrors : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptParseErrors, NameTheLine) {
+  auto r = parseScript(GetParam().text);
+  EXPECT_EQ(r.error, GetParam().error);
+  EXPECT_TRUE(r.steps.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptParseErrors,
+    ::testing::Values(BadLine{"jump\n", "line 1: unknown step: jump"},
+                      BadLine{"wait 1\nwait x\n", "line 2: bad wait: x"},
+                      BadLine{"wait 1\ndocs /a\n", "line 2: docs must come before every other step"},
+                      BadLine{"tap 1\n", "line 1: unknown step: tap 1"},
+                      BadLine{"touch began a 2\n", "line 1: bad coordinates"},
+                      BadLine{"key sideways left\n", "line 1: unknown step: key sideways left"}));
+
+namespace {
+struct FakeGame {
+  double t = 0;
+  int frames = 0;
+  std::string scene = "splash";
+  std::vector<std::string> log, inputs;
+  Host host() {
+    Host h;
+    h.step = [this] {
+      ++frames;
+      t += 1000.0 / 60;
+      if (frames == 5) scene = "menu";
+      if (frames == 8) log.push_back("menu ready");
+    };
+    h.now = [this] { return t; };
+    h.sceneName = [this] { return scene; };
+    h.key = [this](const std::string& p, const std::string& k) { inputs.push_back(p + " " + k); };
+    h.touch = [this](const std::string& p, float x, float y) {
+      inputs.push_back(p + " " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
+    };
+    h.screenshot = [](const std::string&) { return false; };
+    return h;
+  }
+};
+}  // namespace
+
+TEST(ScriptRun, WaitsAndExpectations) {
+  FakeGame g;
+  auto h = g.host();
+  auto r = parseScript("expect scene splash\nwait scene menu 10\nwait log menu ready\npress left 2\ntap 3 4\nwait 100ms\n");
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(runSteps(r.steps, h, g.log), "");
+  EXPECT_EQ(g.inputs, (std::vector<std::string>{"down left", "up left", "began 3,4", "ended 3,4"}));
+  EXPECT_EQ(g.frames, 8 + 2 + 1 + 6);
+}
+
+TEST(ScriptRun, FirstFailedExpectationStopsWithItsLine) {
+  FakeGame g;
+  auto h = g.host();
+  auto r = parseScript("wait 1\nexpect scene menu\nwait 100\n");
+  EXPECT_EQ(runSteps(r.steps, h, g.log), "line 2: expected scene menu, current is splash");
+  EXPECT_EQ(g.frames, 1);
+  r = parseScript("wait scene nowhere 3\n");
+  EXPECT_EQ(runSteps(r.steps, h, g.log), "line 1: scene nowhere not reached in 3 frames, current is splash");
+  r = parseScript("screenshot a.png\n");
+  EXPECT_EQ(runSteps(r.steps, h, g.log), "line 1: screenshot failed: a.png");
+}

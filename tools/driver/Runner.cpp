@@ -1,0 +1,64 @@
+#include "Runner.h"
+
+#include <algorithm>
+
+namespace driver {
+namespace {
+
+bool anyLineContains(const std::vector<std::string>& lines, const std::string& text) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+}  // namespace
+
+std::string runSteps(const std::vector<Step>& steps, Host& host, const std::vector<std::string>& logLines) {
+  for (const Step& s : steps) {
+    auto fail = [&](const std::string& why) { return "line " + std::to_string(s.line) + ": " + why; };
+    if (s.op == "docs") continue;
+    if (s.op == "wait") {
+      if (s.ms) {
+        double until = host.now() + s.number - 1e-6;
+        while (host.now() < until) host.step();
+      } else {
+        for (int i = 0; i < static_cast<int>(s.number); ++i) host.step();
+      }
+    } else if (s.op == "key") {
+      host.key(s.args[0], s.args[1]);
+    } else if (s.op == "press") {
+      host.key("down", s.args[0]);
+      for (int i = 0; i < static_cast<int>(s.number); ++i) host.step();
+      host.key("up", s.args[0]);
+    } else if (s.op == "touch") {
+      host.touch(s.args[0], static_cast<float>(s.number), static_cast<float>(s.number2));
+    } else if (s.op == "tap") {
+      host.touch("began", static_cast<float>(s.number), static_cast<float>(s.number2));
+      host.step();
+      host.touch("ended", static_cast<float>(s.number), static_cast<float>(s.number2));
+    } else if (s.op == "screenshot") {
+      if (!host.screenshot(s.args[0])) return fail("screenshot failed: " + s.args[0]);
+    } else if (s.op == "expect-scene") {
+      std::string cur = host.sceneName();
+      if (cur != s.args[0]) return fail("expected scene " + s.args[0] + ", current is " + (cur.empty() ? "(none)" : cur));
+    } else if (s.op == "expect-log") {
+      if (!anyLineContains(logLines, s.args[0])) return fail("no log line contains \"" + s.args[0] + "\"");
+    } else if (s.op == "wait-scene") {
+      int n = 0;
+      while (host.sceneName() != s.args[0]) {
+        if (n++ >= s.number2) return fail("scene " + s.args[0] + " not reached in " + std::to_string(static_cast<int>(s.number2)) + " frames, current is " + host.sceneName());
+        host.step();
+      }
+    } else if (s.op == "wait-log") {
+      int n = 0;
+      while (!anyLineContains(logLines, s.args[0])) {
+        if (n++ >= s.number2) return fail("no log line contains \"" + s.args[0] + "\" after " + std::to_string(static_cast<int>(s.number2)) + " frames");
+        host.step();
+      }
+    } else {
+      return fail("unknown step " + s.op);
+    }
+  }
+  return "";
+}
+
+}  // namespace driver

@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Script.h"
+
+namespace driver {
+
+// What the runner needs of the running game.
+struct Host {
+  std::function<void()> step;  // one frame
+  std::function<double()> now;  // game clock, ms
+  std::function<std::string()> sceneName;
+  std::function<void(const std::string& phase, const std::string& key)> key;
+  std::function<void(const std::string& phase, float x, float y)> touch;
+  std::function<bool(const std::string& path)> screenshot;
+};
+
+// Runs the steps ("docs" is the caller's business and skipped here). Returns an empty string
+// on success, else "line N: <what failed>". `logLines` is read live: the host appends to it.
+std::string runSteps(const std::vector<Step>& steps, Host& host, const std::vector<std::string>& logLines);
+
+}  // namespace driver

@@ -1,0 +1,38 @@
+#pragma once
+// Input scripts for headless end-to-end runs: one step per line.
+//
+//   # comment                       blank lines and comments are skipped
+//   docs <folder>                   documents folder (only before the first other step)
+//   wait <n>                        n frames
+//   wait <n>ms                      n milliseconds of game clock
+//   key down|up <name>              a key event ("left", "space", "leftControl", ...)
+//   press <name> [frames]           key down, hold (default 1 frame), key up
+//   touch began|moved|ended <x> <y> a touch (id 0) at content coordinates
+//   tap <x> <y>                     began and ended at one point, one frame apart
+//   screenshot <file.png>           the current frame
+//   expect scene <name>             the current scene is <name>
+//   expect log <text>               some log line so far contains <text>
+//   wait scene <name> [max frames]  step until <name> is current (default 600 frames)
+//   wait log <text> [max frames]    step until a log line contains <text>
+#include <string>
+#include <vector>
+
+namespace driver {
+
+struct Step {
+  int line = 0;
+  std::string op;                 // docs wait key press touch tap screenshot expect-scene ...
+  std::vector<std::string> args;  // as written; text arguments keep their spaces
+  double number = 0;              // frames, ms, x
+  double number2 = 0;             // y, or a limit
+  bool ms = false;
+};
+
+struct ParseResult {
+  std::vector<Step> steps;
+  std::string error;  // empty when the whole script parsed
+};
+
+ParseResult parseScript(const std::string& text);
+
+}  // namespace driver
