@@ -1,8 +1,3 @@
-#include "core/Engine.h"
+#include "sources/Game.h"
 
-int main() {
-  eng::EngineConfig cfg;
-  eng::Engine engine(cfg);
-  eng::log("Tiptoe starting");
-  return 0;
-}
+int main() { return tiptoe::runGame(tiptoe::launchConfig()); }

@@ -1,0 +1,45 @@
+#include "sources/Game.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "anim/Timers.h"
+#include "config.h"
+#include "device/Device.h"
+#include "input/Input.h"
+#include "render/Renderer.h"
+#include "sources/AppDelegate/Class.h"
+#include "sources/Debug/Parse.h"
+
+namespace tiptoe {
+
+Game::Game(eng::EngineConfig config) : engine_(std::make_unique<eng::Engine>(std::move(config))) {
+  eng::renderer();
+  engine_->service<eng::Input>();
+  // A plain platform timer: the launch must run whatever the tracked timers do.
+  eng::performWithDelay(kLaunchDelayMs, [this](eng::TimerEvent&) { launch(); });
+}
+
+Game::~Game() = default;
+
+void Game::launch() {
+  AppDelegate& app = appDelegate();
+  app.init();
+  if (app.hasModule("ParseDebug")) app.getModule<ParseDebug>("ParseDebug").init();
+  app.language = chooseLanguage(eng::device().preferredLanguage());
+  // TODO(saves): Translator's setCurrentLanguage(app.language) once the translator is in.
+  launched_ = true;
+}
+
+eng::EngineConfig launchConfig() {
+  const char* headless = std::getenv("TIPTOE_HEADLESS");
+  return config::engineConfig(headless && std::strcmp(headless, "1") == 0);
+}
+
+int runGame(eng::EngineConfig config) {
+  Game game(std::move(config));
+  game.run();
+  return 0;
+}
+
+}  // namespace tiptoe

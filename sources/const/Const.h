@@ -1,0 +1,16 @@
+#pragma once
+// The constant tables under one record (registry key "Constants").
+#include "sources/const/ActionType.h"
+#include "sources/const/Languages.h"
+#include "sources/const/WebPages.h"
+
+namespace tiptoe {
+
+struct Const {
+  using ActionType = tiptoe::ActionType;
+  static constexpr const auto& Language = tiptoe::Language;
+  WebPage webPage = WebPage::fromSettings();
+  // TODO(audio): the sound table `Music` joins here once the audio service is in.
+};
+
+}  // namespace tiptoe

@@ -1,0 +1,62 @@
+#pragma once
+// The one shared mutable state of the running game. Long-lived objects (hero, inventory, noise
+// meter, HUD buttons, walls and floor, progress, rating) live here; scenes own the rest.
+//
+// Display objects are kept as shared display handles; their owners' modules cast them to
+// their own classes.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Engine.h"
+#include "scene/SceneManager.h"
+
+namespace tiptoe {
+
+class GameManager;
+class RateManager;
+
+struct DesignResolution {
+  float width = 576, height = 384;
+};
+
+class SharedData {
+ public:
+  SharedData() = default;
+  explicit SharedData(eng::Engine&) {}
+
+  // Platform ids from 0, never reused during a run. Ground bodies keep theirs as pObjectID.
+  int getObjectID() { return ++newObjectID; }
+  // Drops the rating context there is (logging "Old context deleted") and makes a new one.
+  void createNewRateContext();
+  void init() {}
+
+  std::string version;      // set when the application object loads
+  std::string environment;  // never set: the build is "PROD"
+  int newObjectID = -1;
+  DesignResolution designResolution;
+  bool s4_gnome_caught = false;
+
+  std::shared_ptr<GameManager> gameManager;
+  std::shared_ptr<RateManager> rateContext;
+
+  eng::DisplayPtr backButton;
+  eng::DisplayPtr ASelector, ASwitch;
+  eng::DisplayPtr inventory;
+  eng::DisplayPtr noiseMeter;
+  eng::DisplayPtr leftWall, rightWall, floor;
+  eng::DisplayPtr gnome;
+  eng::DisplayPtr gnomeBack;
+
+  // The scene showing and per-level objects and flags.
+  eng::ScenePtr scene;
+  eng::ScenePtr currentScene;
+  std::vector<std::shared_ptr<void>> vents;  // particle emitters of the showing scene
+  bool isForestDark = false;
+  bool lizardPet = false;
+};
+
+// The shared record of the running engine.
+inline SharedData& sharedData() { return eng::Engine::current().service<SharedData>(); }
+
+}  // namespace tiptoe
