@@ -1,10 +1,120 @@
-# Assembles the run-time resource folder: everything under assets/ that the game loads.
-# The art pipeline adds the pictures, sounds and fonts it generates from their sources.
+# Assembles the run-time resource folder ${TIPTOE_RESOURCE_DIR}:
+#   - everything under assets/ is copied as it is;
+#   - every SVG under art/pictures/ is rasterised to the same relative path
+#     (name.svg -> name.png, name.jpg.svg -> name.jpg as JPEG quality 90);
+#   - characters under art/characters/<folder>/ become an atlas page, its atlas text and a skeleton;
+#   - sound recipes under art/sounds/ are rendered to the .wav / .mp3 paths they name;
+#   - the two game fonts are copied from Debian's font packages with their licences;
+#   - the sizes the game logic depends on are checked and a wrong size fails the build.
+# Every step depends on its own sources only, so a rebuild with nothing changed does nothing.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(SOX sox REQUIRED)
+find_program(PNGTOPNM pngtopnm REQUIRED)
+find_program(PNMTOJPEG pnmtojpeg REQUIRED)
+
+set(RES ${TIPTOE_RESOURCE_DIR})
+set(ART ${CMAKE_SOURCE_DIR}/art)
+set(ART_TOOLS ${CMAKE_SOURCE_DIR}/tools/art)
+set(SOUND_TOOLS ${CMAKE_SOURCE_DIR}/tools/sound)
+set(RESOURCE_OUTPUTS)
+
+# ---------------------------------------------------------------- plain assets
 file(GLOB_RECURSE TIPTOE_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/res.stamp
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets ${TIPTOE_RESOURCE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets ${RES}
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/res.stamp
   DEPENDS ${TIPTOE_ASSET_FILES}
   COMMENT "Assembling the resource folder")
-add_custom_target(resources ALL DEPENDS ${CMAKE_BINARY_DIR}/res.stamp)
+list(APPEND RESOURCE_OUTPUTS ${CMAKE_BINARY_DIR}/res.stamp)
+
+# ---------------------------------------------------------------- pictures
+set(RASTER ${ART_TOOLS}/raster.py)
+file(GLOB_RECURSE TIPTOE_PICTURE_SOURCES CONFIGURE_DEPENDS ${ART}/pictures/*.svg)
+set(PICTURE_OUTPUTS)
+foreach(svg ${TIPTOE_PICTURE_SOURCES})
+  file(RELATIVE_PATH rel ${ART}/pictures ${svg})
+  string(REGEX REPLACE "\\.svg$" "" out ${rel})
+  if(NOT out MATCHES "\\.(jpg|png)$")
+    set(out ${out}.png)
+  endif()
+  add_custom_command(
+    OUTPUT ${RES}/${out}
+    COMMAND ${Python3_EXECUTABLE} ${RASTER} ${svg} ${RES}/${out}
+    DEPENDS ${svg} ${RASTER}
+    COMMENT "Picture ${out}")
+  list(APPEND PICTURE_OUTPUTS ${RES}/${out})
+endforeach()
+list(APPEND RESOURCE_OUTPUTS ${PICTURE_OUTPUTS})
+
+# ---------------------------------------------------------------- characters
+# art/characters/<name>/character.json says where the atlas and skeleton go.
+set(CHARACTER_TOOL ${ART_TOOLS}/character.py)
+file(GLOB TIPTOE_CHARACTERS CONFIGURE_DEPENDS ${ART}/characters/*/character.json)
+set(CHARACTER_OUTPUTS)
+foreach(desc ${TIPTOE_CHARACTERS})
+  get_filename_component(dir ${desc} DIRECTORY)
+  get_filename_component(name ${dir} NAME)
+  file(GLOB parts CONFIGURE_DEPENDS ${dir}/*.svg ${dir}/*.json)
+  set(stamp ${CMAKE_BINARY_DIR}/characters/${name}.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${Python3_EXECUTABLE} ${CHARACTER_TOOL} ${dir} ${RES} --rsvg ${RSVG_CONVERT}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${parts} ${CHARACTER_TOOL} ${RASTER}
+    COMMENT "Character ${name}")
+  list(APPEND CHARACTER_OUTPUTS ${stamp})
+endforeach()
+list(APPEND RESOURCE_OUTPUTS ${CHARACTER_OUTPUTS})
+
+# ---------------------------------------------------------------- sounds
+# art/sounds/<path under sounds/>.json -> sounds/<path> (the recipe's own name ends .wav.json / .mp3.json).
+set(SYNTH ${SOUND_TOOLS}/synth.py)
+file(GLOB_RECURSE TIPTOE_SOUND_RECIPES CONFIGURE_DEPENDS ${ART}/sounds/*.json)
+set(SOUND_OUTPUTS)
+foreach(recipe ${TIPTOE_SOUND_RECIPES})
+  file(RELATIVE_PATH rel ${ART}/sounds ${recipe})
+  string(REGEX REPLACE "\\.json$" "" out ${rel})
+  add_custom_command(
+    OUTPUT ${RES}/sounds/${out}
+    COMMAND ${Python3_EXECUTABLE} ${SYNTH} ${recipe} ${RES}/sounds/${out} --sox ${SOX}
+    DEPENDS ${recipe} ${SYNTH}
+    COMMENT "Sound ${out}")
+  list(APPEND SOUND_OUTPUTS ${RES}/sounds/${out})
+endforeach()
+list(APPEND RESOURCE_OUTPUTS ${SOUND_OUTPUTS})
+
+# ---------------------------------------------------------------- fonts
+# Game path | packaged font | licence files of its package.
+set(TIPTOE_FONTS
+  "images/UI/fonts/Titan_One/TitanOne-Regular.ttf|/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf|fonts-comfortaa"
+  "images/UI/WDialog/font/constani.ttf|/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf|fonts-quicksand")
+set(FONT_TOOL ${ART_TOOLS}/install_font.py)
+foreach(entry ${TIPTOE_FONTS})
+  string(REPLACE "|" ";" f "${entry}")
+  list(GET f 0 dest)
+  list(GET f 1 src)
+  list(GET f 2 pkg)
+  if(NOT EXISTS ${src})
+    message(FATAL_ERROR "Font ${src} missing: run scripts/install-deps (package ${pkg})")
+  endif()
+  add_custom_command(
+    OUTPUT ${RES}/${dest}
+    COMMAND ${Python3_EXECUTABLE} ${FONT_TOOL} ${src} ${RES}/${dest} /usr/share/doc/${pkg}
+    DEPENDS ${src} ${FONT_TOOL}
+    COMMENT "Font ${dest}")
+  list(APPEND RESOURCE_OUTPUTS ${RES}/${dest})
+endforeach()
+
+# ---------------------------------------------------------------- size checks
+set(SIZE_CHECK ${ART_TOOLS}/check_sizes.py)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/res-sizes.stamp
+  COMMAND ${Python3_EXECUTABLE} ${SIZE_CHECK} ${ART}/sizes.tsv ${ART}/pictures ${RES}
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/res-sizes.stamp
+  DEPENDS ${PICTURE_OUTPUTS} ${CHARACTER_OUTPUTS} ${SIZE_CHECK} ${ART}/sizes.tsv
+  COMMENT "Checking picture sizes")
+list(APPEND RESOURCE_OUTPUTS ${CMAKE_BINARY_DIR}/res-sizes.stamp)
+
+add_custom_target(resources ALL DEPENDS ${RESOURCE_OUTPUTS})
