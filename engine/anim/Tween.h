@@ -37,11 +37,11 @@ inline TweenProp cornerProp(int index, int axis) {
 struct TweenOptions {
   double time = 500;   // ms
   double delay = 0;    // ms
-  Easing easing;       // empty: linear
-  std::function<void(const DisplayPtr&)> onComplete;  // gets the target
-  std::string tag;
+  Easing easing{};     // empty: linear
+  std::function<void(const DisplayPtr&)> onComplete{};  // gets the target
+  std::string tag{};
   bool delta = false;  // values are changes relative to the start values
-  std::vector<std::pair<TweenProp, double>> props;
+  std::vector<std::pair<TweenProp, double>> props{};
 
   TweenOptions& set(TweenProp p, double v) {
     props.emplace_back(p, v);

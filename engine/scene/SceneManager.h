@@ -66,13 +66,13 @@ using ScenePtr = std::shared_ptr<Scene>;
 using SceneFactory = std::function<ScenePtr()>;
 
 struct SceneOptions {
-  Params params;
+  Params params{};
   // "fade", "crossFade", "slideLeft", "slideRight", "slideUp", "slideDown", "fromRight",
   // "fromLeft", "fromTop", "fromBottom", "zoomOutIn", "zoomOutInFade", "zoomInOut",
   // "zoomInOutFade", "zoomOutInRotate", "zoomOutInFadeRotate", "zoomInOutRotate",
   // "zoomInOutFadeRotate", "flip", "flipFadeOutIn". Empty: no transition. Unknown names act as
   // "crossFade" (with a log line).
-  std::string effect;
+  std::string effect{};
   double time = 500;  // ms; 0 completes at once
 };
 
