@@ -1,0 +1,151 @@
+#include "sources/other/game_state.h"
+
+#include "core/Log.h"
+#include "sources/other/SaveModule.h"
+#include "sources/sharedData.h"
+
+namespace tiptoe {
+
+game_state::game_state(eng::Engine&) {
+  levels_.reserve(9);
+  levels_.emplace_back(this, std::vector<std::string>{"scene1"}, std::vector<std::string>{"free_fox"});
+  levels_.emplace_back(this, std::vector<std::string>{"scene2", "scene3"}, std::vector<std::string>{"free_bird"});
+  levels_.emplace_back(this, std::vector<std::string>{"scene4"}, std::vector<std::string>{"free_bird"});
+  levels_.emplace_back(this, std::vector<std::string>{"scene5"}, std::vector<std::string>{"free_cat"});
+  levels_.emplace_back(this, std::vector<std::string>{"scene7"});
+  levels_.emplace_back(this, std::vector<std::string>{"scene6"}, std::vector<std::string>{"free_rat"});
+  levels_.emplace_back(this, std::vector<std::string>{"kitchen_scene", "backyard_scene"},
+                       std::vector<std::string>{"free_cat"});
+  levels_.emplace_back(this, std::vector<std::string>{"scene11", "scene10"}, std::vector<std::string>{"paint"});
+  levels_.emplace_back(this, std::vector<std::string>{"scene16"}, std::vector<std::string>{"free elephant"});
+  loadState();
+}
+
+level* game_state::getLevelForScene(const std::string& sceneName) {
+  for (auto& l : levels_)
+    if (l.containsScene(sceneName)) return &l;
+  return nullptr;
+}
+
+level* game_state::storyLevel(int n) {
+  if (n < 1 || n > levelCount()) return nullptr;
+  return &levels_[static_cast<size_t>(n - 1)];
+}
+
+bool game_state::isLevelFinished(int n) const {
+  if (n < 1 || n > levelCount()) return false;
+  return levels_[static_cast<size_t>(n - 1)].isFinished();
+}
+
+std::optional<std::string> game_state::getStartScene() const {
+  for (const auto& l : levels_)
+    if (!l.isFinished() && !l.scenes.empty()) return l.scenes.front().name;
+  return std::nullopt;
+}
+
+SavedInventory* game_state::inventory() {
+  return dynamic_cast<SavedInventory*>(sharedData().inventory.get());
+}
+
+void game_state::saveState() {
+  auto finished = nlohmann::json::array();
+  for (int n = 1; n <= levelCount(); ++n)
+    if (isLevelFinished(n)) finished.push_back(n);
+
+  // Without an inventory there is nothing to write, and the last saved list stays.
+  if (auto* inv = inventory()) {
+    auto items = nlohmann::json::array();
+    for (const auto& r : inv->serialize()) items.push_back({{"name", r.name}, {"filename", r.filename}});
+    SaveModule::saveTable(items, kInventoryFile);
+  }
+  SaveModule::saveTable(finished, kFinishedFile);
+}
+
+void game_state::loadState() {
+  auto items = SaveModule::loadTable(kInventoryFile);
+  auto finished = SaveModule::loadTable(kFinishedFile);
+
+  if (finished) {
+    if (finished->is_array()) {
+      for (const auto& n : *finished) {
+        level* l = nullptr;
+        if (n.is_number_integer()) {
+          auto number = n.get<long long>();
+          if (number >= 1 && number <= levelCount()) l = storyLevel(static_cast<int>(number));
+        }
+        if (l) l->finish(false);
+        else eng::log(std::string(kFinishedFile) + ": skipped " + n.dump() + ", not a story level");
+      }
+      saveLoaded = true;
+    } else {
+      eng::log(std::string(kFinishedFile) + " holds no list; ignored");
+    }
+  }
+
+  if (items) {
+    auto records = readInventoryRecords(*items);
+    if (auto* inv = inventory()) inv->deserialize(records);
+  }
+}
+
+void game_state::newGame() {
+  for (auto& l : levels_) l.reset();
+  if (auto* inv = inventory()) inv->clear();
+  saveLoaded = false;
+  saveState();
+}
+
+void game_state::finishTask(level* bound, const std::string& taskName, const std::string& showingScene,
+                            const std::function<void()>& openExit) {
+  if (!bound) return;
+  bound->finishTask(taskName);
+  openExitIfDone(bound, showingScene, openExit);
+}
+
+void game_state::openExitIfDone(level* bound, const std::string& showingScene, const std::function<void()>& openExit) {
+  if (bound && bound->isFinished() && bound->isExitScene(showingScene) && openExit) openExit();
+}
+
+bool game_state::isSafePicturePath(const std::string& path) {
+  const std::string folder = kPictureFolder;
+  if (path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0) return false;
+  // Backslashes, drive letters and control bytes have no place in our own picture paths.
+  for (unsigned char c : path)
+    if (c == '\\' || c == ':' || c < 0x20) return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    std::string part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::vector<InventoryRecord> game_state::readInventoryRecords(const nlohmann::json& value) {
+  std::vector<InventoryRecord> out;
+  if (!value.is_array()) {
+    eng::log(std::string(kInventoryFile) + " holds no list; ignored");
+    return out;
+  }
+  for (const auto& entry : value) {
+    auto name = entry.is_object() ? entry.find("name") : entry.end();
+    auto file = entry.is_object() ? entry.find("filename") : entry.end();
+    if (!entry.is_object() || name == entry.end() || !name->is_string() || file == entry.end() ||
+        !file->is_string()) {
+      eng::log(std::string(kInventoryFile) + ": dropped an item record that is not well formed");
+      continue;
+    }
+    auto filename = file->get<std::string>();
+    if (!isSafePicturePath(filename)) {
+      eng::log(std::string(kInventoryFile) + ": dropped item \"" + name->get<std::string>() +
+               "\" with picture path \"" + filename + "\"");
+      continue;
+    }
+    out.push_back({name->get<std::string>(), filename});
+  }
+  return out;
+}
+
+}  // namespace tiptoe
