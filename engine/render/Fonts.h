@@ -1,0 +1,34 @@
+#pragma once
+// Internal: SDL_ttf fonts opened once per (file, pixel size) for the engine's lifetime.
+#include <map>
+#include <string>
+#include <utility>
+
+#include "core/Engine.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+// Font names for TextOptions::font besides resource-relative file paths.
+inline const std::string kSystemFont = "";
+inline const std::string kSystemFontBold = "<system bold>";
+
+class Fonts {
+ public:
+  explicit Fonts(Engine& engine);
+  ~Fonts();
+  // Null when no font could be opened at all (then texts draw nothing).
+  TTF_Font* get(const std::string& font, int pixelSize);
+
+ private:
+  std::string resolve(const std::string& font);
+  Engine& engine_;
+  bool ok_ = false;
+  std::map<std::pair<std::string, int>, TTF_Font*> open_;
+  std::map<std::string, bool> warned_;
+};
+
+inline Fonts& fonts() { return Engine::current().service<Fonts>(); }
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+#include "render/GlTexture.h"
+
+#include <GLES3/gl3.h>
+
+namespace eng {
+namespace {
+long g_generation = -1;
+}
+
+long currentGlGeneration() { return g_generation; }
+void setGlGeneration(long g) { g_generation = g; }
+
+GlTexture::GlTexture(int w, int h, std::vector<uint8_t> rgba, std::string lbl) : pixels_(std::move(rgba)) {
+  width = w;
+  height = h;
+  label = std::move(lbl);
+  premultiplied = true;
+  for (size_t i = 0; i + 3 < pixels_.size(); i += 4) {
+    unsigned a = pixels_[i + 3];
+    for (int c = 0; c < 3; ++c) pixels_[i + c] = static_cast<uint8_t>((pixels_[i + c] * a + 127) / 255);
+  }
+}
+
+GlTexture::GlTexture(int w, int h, unsigned glId, std::string lbl) : id_(glId), generation_(g_generation) {
+  width = w;
+  height = h;
+  label = std::move(lbl);
+  premultiplied = true;
+}
+
+GlTexture::~GlTexture() {
+  if (id_ && generation_ == g_generation && g_generation >= 0) {
+    GLuint id = id_;
+    glDeleteTextures(1, &id);
+  }
+}
+
+static void applyWrap(TextureWrap w) {
+  GLint mode = w == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+}
+
+unsigned GlTexture::bind() {
+  if (g_generation < 0) return 0;
+  if (id_ && generation_ != g_generation) return 0;  // made under a context that has gone
+  if (!id_) {
+    if (pixels_.empty() || width <= 0 || height <= 0) return 0;
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    applyWrap(wrap);
+    appliedWrap = wrap;
+    std::vector<uint8_t>().swap(pixels_);
+    id_ = id;
+    generation_ = g_generation;
+    return id_;
+  }
+  glBindTexture(GL_TEXTURE_2D, id_);
+  if (appliedWrap != wrap) {
+    applyWrap(wrap);
+    appliedWrap = wrap;
+  }
+  return id_;
+}
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#pragma once
+// Internal: a texture whose pixels are decoded on the CPU at once and uploaded to GL on first
+// use, so pictures can be loaded before the window (and its GL context) exists.
+#include <cstdint>
+#include <vector>
+
+#include "core/Draw.h"
+
+namespace eng {
+
+class GlTexture : public Texture {
+ public:
+  // Takes straight-alpha RGBA8 rows (width*4 bytes each, top row first) and premultiplies them.
+  GlTexture(int w, int h, std::vector<uint8_t> rgbaStraight, std::string label);
+  // Wraps a texture made by the renderer (render targets); already premultiplied.
+  GlTexture(int w, int h, unsigned glId, std::string label);
+  ~GlTexture() override;
+
+  // The GL name, uploading the pixels first if needed; 0 when no context is current or the
+  // texture belongs to a context that has gone.
+  unsigned bind();
+  // Marks the wrap parameter for re-application (set `wrap`, then call this, or just set it:
+  // the renderer compares before each draw).
+  TextureWrap appliedWrap = TextureWrap::Clamp;
+
+ private:
+  std::vector<uint8_t> pixels_;
+  unsigned id_ = 0;
+  long generation_ = -1;
+};
+
+// Each GL context the renderer makes gets a new generation; textures from an older one are dead.
+long currentGlGeneration();  // -1 without a live context
+void setGlGeneration(long g);
+
+}  // namespace eng

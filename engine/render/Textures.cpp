@@ -1,0 +1,185 @@
+#include "render/Textures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "core/Log.h"
+#include "render/Fonts.h"
+#include "render/GlTexture.h"
+
+namespace eng {
+namespace {
+
+uint32_t fnv1a(const std::string& s) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : s) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+// Pixels of a decoded picture as straight RGBA8, or empty.
+std::vector<uint8_t> surfacePixels(SDL_Surface* src, int& w, int& h) {
+  std::vector<uint8_t> out;
+  if (!src) return out;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!s) return out;
+  w = s->w;
+  h = s->h;
+  out.resize(static_cast<size_t>(w) * h * 4);
+  SDL_LockSurface(s);
+  for (int y = 0; y < h; ++y)
+    std::copy_n(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch, static_cast<size_t>(w) * 4,
+                out.data() + static_cast<size_t>(y) * w * 4);
+  SDL_UnlockSurface(s);
+  SDL_FreeSurface(s);
+  return out;
+}
+
+bool escapesFolder(const std::string& path) {
+  for (const auto& part : std::filesystem::path(path))
+    if (part == "..") return true;
+  return false;
+}
+
+}  // namespace
+
+std::pair<int, int> parseListedSize(const std::string& text) {
+  static const std::regex pair(R"((\d+(?:\.\d+)?)\s*[xX]\s*(\d+(?:\.\d+)?))");
+  static const std::regex frames(R"(frames\s+(\d+)\s*[xX]\s*(\d+)[^,;]*[,;]\s*(\d+)\s+frames)");
+  std::smatch m;
+  if (std::regex_search(text, m, frames)) {
+    int w = std::stoi(m[1]), h = std::stoi(m[2]), n = std::stoi(m[3]);
+    if (w > 0 && h > 0 && n > 0 && w * n <= 16384 && h <= 16384) return {w * n, h};
+  }
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), pair); it != std::sregex_iterator(); ++it) {
+    double w = std::stod((*it)[1]), h = std::stod((*it)[2]);
+    if (w >= 1 && h >= 1 && w <= 16384 && h <= 16384)
+      return {static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+  }
+  return {0, 0};
+}
+
+Textures::Textures(Engine& engine) : engine_(engine) {
+  resourceDir_ = engine.config().resourceDir.empty() ? std::string(TIPTOE_RESOURCE_DIR) : engine.config().resourceDir;
+}
+
+Textures::~Textures() = default;
+
+std::string Textures::fullPath(const std::string& rel) const {
+  if (rel.empty() || std::filesystem::path(rel).is_absolute()) return rel;
+  return (std::filesystem::path(resourceDir_) / rel).string();
+}
+
+void Textures::readAssetList() {
+  listRead_ = true;
+  std::ifstream in(fullPath("assets.tsv"));
+  if (!in) in.open(std::string(TIPTOE_SOURCE_DIR) + "/assets/assets.tsv");
+  if (!in) return;
+  std::string line;
+  int pathCol = -1, sizeCol = -1;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> cols;
+    std::stringstream ss(line);
+    std::string c;
+    while (std::getline(ss, c, '\t')) cols.push_back(c);
+    if (pathCol < 0) {
+      for (int i = 0; i < static_cast<int>(cols.size()); ++i) {
+        if (cols[i] == "path") pathCol = i;
+        if (cols[i] == "size") sizeCol = i;
+      }
+      if (pathCol < 0 || sizeCol < 0) return;  // not the list we know
+      continue;
+    }
+    if (static_cast<int>(cols.size()) > std::max(pathCol, sizeCol)) sizes_[cols[pathCol]] = cols[sizeCol];
+  }
+}
+
+std::pair<int, int> Textures::listedSize(const std::string& path) {
+  if (!listRead_) readAssetList();
+  auto it = sizes_.find(path);
+  return it == sizes_.end() ? std::pair<int, int>{0, 0} : parseListedSize(it->second);
+}
+
+bool Textures::isPlaceholder(const std::string& path) const {
+  auto it = placeholders_.find(path);
+  return it != placeholders_.end() && it->second;
+}
+
+TexturePtr Textures::fromPixels(int w, int h, std::vector<uint8_t> rgba, const std::string& label) {
+  rgba.resize(static_cast<size_t>(std::max(0, w)) * std::max(0, h) * 4);
+  return std::make_shared<GlTexture>(w, h, std::move(rgba), label);
+}
+
+TexturePtr Textures::load(const std::string& path, TextureWrap wrap) {
+  TexturePtr t = load(path);
+  t->wrap = wrap;
+  return t;
+}
+
+TexturePtr Textures::load(const std::string& path) {
+  auto it = cache_.find(path);
+  if (it != cache_.end()) return it->second;
+
+  int w = 0, h = 0;
+  std::vector<uint8_t> px;
+  if (!path.empty() && !escapesFolder(path)) {
+    SDL_Surface* s = IMG_Load(fullPath(path).c_str());
+    px = surfacePixels(s, w, h);
+    if (s) SDL_FreeSurface(s);
+  }
+  bool missing = px.empty() || w <= 0 || h <= 0;
+  if (missing) {
+    auto [lw, lh] = listedSize(path);
+    w = lw > 0 ? lw : 64;
+    h = lh > 0 ? lh : 64;
+    log("missing picture: " + path + " (placeholder " + std::to_string(w) + "x" + std::to_string(h) + ")");
+    // A muted colour from the path, a darker border and the file name in the middle.
+    uint32_t hash = fnv1a(path);
+    uint8_t r = 90 + (hash & 0x7f), g = 90 + ((hash >> 8) & 0x7f), b = 90 + ((hash >> 16) & 0x7f);
+    px.assign(static_cast<size_t>(w) * h * 4, 0);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+        bool edge = x < 2 || y < 2 || x >= w - 2 || y >= h - 2;
+        p[0] = edge ? r / 2 : r;
+        p[1] = edge ? g / 2 : g;
+        p[2] = edge ? b / 2 : b;
+        p[3] = 255;
+      }
+    std::string name = std::filesystem::path(path).filename().string();
+    if (TTF_Font* f = name.empty() ? nullptr : fonts().get(kSystemFont, 10)) {
+      SDL_Surface* text = TTF_RenderUTF8_Blended(f, name.c_str(), SDL_Color{255, 255, 255, 255});
+      int tw = 0, th = 0;
+      std::vector<uint8_t> tp = surfacePixels(text, tw, th);
+      if (text) SDL_FreeSurface(text);
+      int ox = (w - tw) / 2, oy = (h - th) / 2;
+      for (int y = 0; y < th; ++y)
+        for (int x = 0; x < tw; ++x) {
+          int dx = ox + x, dy = oy + y;
+          if (dx < 2 || dy < 2 || dx >= w - 2 || dy >= h - 2) continue;
+          const uint8_t* s = &tp[(static_cast<size_t>(y) * tw + x) * 4];
+          uint8_t* d = &px[(static_cast<size_t>(dy) * w + dx) * 4];
+          for (int c = 0; c < 3; ++c) d[c] = static_cast<uint8_t>((s[c] * s[3] + d[c] * (255 - s[3])) / 255);
+        }
+    }
+  }
+  auto tex = std::make_shared<GlTexture>(w, h, std::move(px), path);
+  placeholders_[path] = missing;
+  cache_[path] = tex;
+  return tex;
+}
+
+void Textures::clear() {
+  cache_.clear();
+  placeholders_.clear();
+}
+
+}  // namespace eng
