@@ -1,6 +1,7 @@
 #include "anim/Timers.h"
 
 #include <algorithm>
+#include <string>
 
 namespace eng {
 
@@ -69,7 +70,11 @@ Timer TimerService::performWithDelay(double delayMs, std::function<void(TimerEve
   s->engine = &engine_;
   s->delay = std::max(0.0, delayMs);
   s->fn = std::move(fn);
-  s->iterations = std::max(0, iterations);
+  if (iterations < 0) {
+    log("timer: negative iteration count " + std::to_string(iterations) + ", firing once");
+    iterations = 1;
+  }
+  s->iterations = iterations;
   s->nextFire = engine_.now() + s->delay;
   if (!s->fn) s->done = true;
   else timers_.push_back(s);

@@ -24,6 +24,7 @@ TEST(Timers, IterationsDecideHowOftenATimerFires) {
       {3, 100, 1000, 3},   // counted
       {0, 100, 1000, 10},  // endless keeps going
       {4, 500, 1000, 2},   // not done yet
+      {-2, 100, 1000, 1},  // a negative count is refused: once, never endless
   };
   for (const auto& c : cases) {
     Engine e;
@@ -32,7 +33,7 @@ TEST(Timers, IterationsDecideHowOftenATimerFires) {
     e.advanceMs(c.runMs);
     EXPECT_EQ(fired, c.expected) << "iterations " << c.iterations;
     EXPECT_EQ(t.count(), c.expected);
-    bool finished = c.iterations != 0 && c.expected == c.iterations;
+    bool finished = c.iterations < 0 || (c.iterations != 0 && c.expected == c.iterations);
     EXPECT_EQ(t.cancelled(), finished);
     EXPECT_EQ(timers().active(), finished ? 0u : 1u);
   }
