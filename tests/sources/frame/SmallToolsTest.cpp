@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "config.h"
+#include "sources/AppDelegate/Class.h"
+#include "sources/Vec2D/Class.h"
+#include "sources/base/Palette/Palette.h"
+#include "sources/base/SimpleStack.h"
+#include "sources/config/Links.h"
+#include "sources/effects/easing/jumping.h"
+#include "sources/effects/easing/sin.h"
+#include "sources/effects/easing/sin2.h"
+#include "sources/effects/easing/ui.h"
+#include "sources/other/math.h"
+
+using namespace tiptoe;
+
+namespace {
+
+struct CurveCase {
+  const char* name;
+  double (*curve)(double, double, double, double);
+  double p;
+  double expectedShare;  // of c, on top of b
+};
+
+}  // namespace
+
+TEST(Easing, CurveValuesAtKeyPoints) {
+  const double b = 10, c = 4, d = 800;
+  const CurveCase cases[] = {
+      {"ui start", &easing::ui, 0, 0},
+      {"ui quarter reaches end", &easing::ui, 0.25, 1},
+      {"ui peak overshoots a quarter", &easing::ui, 0.5, 1.25},
+      {"ui end", &easing::ui, 1, 1},
+      {"sin end", &easing::sin, 1, 1},
+      {"sin start", &easing::sin, 0, 0},
+      {"sin2 ends at start", &easing::sin2, 1, 0},
+      {"jumping start", &easing::jumping, 0, 49.0 / 729.0},
+      {"jumping first landing", &easing::jumping, 5.0 / 17.0, 1},
+      {"jumping first dip", &easing::jumping, 0.5, 0.5},
+      {"jumping second landing", &easing::jumping, 12.0 / 17.0, 1},
+      {"jumping second dip", &easing::jumping, 29.0 / 34.0, 0.75},
+      {"jumping end", &easing::jumping, 1, 1},
+  };
+  for (const auto& k : cases) {
+    EXPECT_NEAR(k.curve(k.p * d, d, b, c), b + c * k.expectedShare, 1e-9) << k.name;
+  }
+  EXPECT_NEAR(easing::jumping(0, d, 0, 1), 0.0672, 5e-5);
+}
+
+TEST(Easing, JumpingIsContinuousAcrossItsBreakPoints) {
+  for (double p : {5.0 / 17.0, 12.0 / 17.0}) {
+    double before = easing::jumping(p - 1e-7, 1, 0, 1), after = easing::jumping(p + 1e-7, 1, 0, 1);
+    EXPECT_NEAR(before, after, 1e-5) << p;
+  }
+}
+
+TEST(MathDistance, PointsAndAbsentPoints) {
+  using math::Point;
+  EXPECT_DOUBLE_EQ(math::distance(Point{0, 0}, Point{3, 4}), 5);
+  EXPECT_DOUBLE_EQ(math::distance(Point{0, 0}, std::nullopt), 999999 * std::sqrt(2.0));
+  EXPECT_DOUBLE_EQ(math::distance(std::nullopt, std::nullopt), 0);  // both stand for the same point
+  // Any object with x and y; a null object is absent and so never "near".
+  auto obj = std::make_shared<Vec2D>(6, 8);
+  std::shared_ptr<Vec2D> none;
+  EXPECT_DOUBLE_EQ(math::distance(obj, std::make_shared<Vec2D>(0, 0)), 10);
+  EXPECT_GT(math::distance(none, obj), 1e6);
+}
+
+TEST(Vec2DTest, ConstructionLengthRotateAndArithmetic) {
+  EXPECT_EQ(Vec2D(std::array<double, 2>{3, 4}), Vec2D(3, 4));
+  EXPECT_DOUBLE_EQ(Vec2D(3, 4).length(), 5);
+  Vec2D v(1, 0);
+  Vec2D& same = v.rotate(std::numbers::pi / 2);
+  EXPECT_EQ(&same, &v);
+  EXPECT_NEAR(v.x, 0, 1e-12);
+  EXPECT_NEAR(v.y, 1, 1e-12);
+  EXPECT_EQ(Vec2D(1, 2) + Vec2D(3, 5), Vec2D(4, 7));
+  EXPECT_EQ(Vec2D(1, 2) - Vec2D(3, 5), Vec2D(-2, -3));
+  EXPECT_EQ(Vec2D(1, 2) * 3, Vec2D(3, 6));
+  EXPECT_EQ(Vec2D::average(Vec2D(0, 0), Vec2D(4, 2)), Vec2D(2, 1));
+  EXPECT_EQ(Vec2D(2, 3).perpendicular(), Vec2D(-3, 2));
+  Vec2D n(0, 5);
+  n.normalize();
+  EXPECT_EQ(n, Vec2D(0, 1));
+  Vec2D zero;
+  zero.normalize();  // stays finite
+  EXPECT_EQ(zero, Vec2D(0, 0));
+  std::array<double, 3> r{};
+  crossProduct({1, 0, 0}, {0, 1, 0}, r);
+  EXPECT_EQ(r, (std::array<double, 3>{0, 0, 1}));
+}
+
+TEST(SimpleStackTest, PushPopTopRemove) {
+  SimpleStack<std::shared_ptr<int>> s;
+  auto a = std::make_shared<int>(1), b = std::make_shared<int>(2);
+  s.push(nullptr);
+  EXPECT_EQ(s.size(), 0);
+  EXPECT_EQ(s.pop(), nullptr);
+  EXPECT_EQ(s.top(), nullptr);
+  s.push(a);
+  s.push(b);
+  s.push(a);
+  EXPECT_EQ(s.top(), a);
+  s.remove(std::make_shared<int>(1));  // equal value, another entry: not there
+  EXPECT_EQ(s.size(), 3);
+  s.remove(a);  // the bottom one only
+  ASSERT_EQ(s.size(), 2);
+  EXPECT_EQ(s.entries[0], b);
+  EXPECT_EQ(s.pop(), a);
+  EXPECT_EQ(s.pop(), b);
+  EXPECT_EQ(s.size(), 0);
+}
+
+TEST(PaletteTest, ConvertersTable) {
+  using palette::FloatRGB;
+  auto f = palette::Palette::RGB::toFloat(255, 0, 51);
+  EXPECT_DOUBLE_EQ(f.r, 1);
+  EXPECT_DOUBLE_EQ(f.g, 0);
+  EXPECT_DOUBLE_EQ(f.b, 0.2);
+  struct Case {
+    double h, s, v;
+    FloatRGB rgb;
+  } cases[] = {
+      {0.0, 1, 1, {1, 0, 0}},     {1.0 / 3, 1, 1, {0, 1, 0}}, {2.0 / 3, 1, 1, {0, 0, 1}},
+      {0.5, 1, 0.5, {0, 0.5, 0.5}}, {0.99, 0, 0.3, {0.3, 0.3, 0.3}}, {0.25, 0, 0.7, {0.7, 0.7, 0.7}},
+  };
+  for (const auto& c : cases) {
+    auto got = palette::Palette::HSV::toRGB(c.h, c.s, c.v);
+    ASSERT_TRUE(got) << c.h;
+    EXPECT_NEAR(got->r, c.rgb.r, 1e-9) << c.h;
+    EXPECT_NEAR(got->g, c.rgb.g, 1e-9) << c.h;
+    EXPECT_NEAR(got->b, c.rgb.b, 1e-9) << c.h;
+  }
+  EXPECT_FALSE(palette::HSV::toRGB(1.0, 1, 1));
+  EXPECT_FALSE(palette::HSV::toRGB(-0.1, 1, 1));
+}
+
+TEST(ContentScale, FactorByScreenShape) {
+  struct Case {
+    int w, h;
+    double factor;
+  } cases[] = {
+      {1920, 1080, 1},            // 16:9 is below the limit
+      {1080, 1920, 1},            // portrait counts by its long side too
+      {960, 640, 1},              // 3:2
+      {2000, 1000, 2 / 1.7786},   // twice as long as high
+      {1000, 2000, 2 / 1.7786},
+  };
+  for (const auto& c : cases) {
+    auto m = eng::ContentMetrics::letterBox(480, 320, c.w, c.h);
+    EXPECT_NEAR(config::contentScaleFactorFor(m.pixelAspect()), c.factor, 1e-6) << c.w << "x" << c.h;
+  }
+}
+
+TEST(Language, ChoiceFromDevicePreference) {
+  struct Case {
+    const char* device;
+    const char* code;
+  } cases[] = {
+      {"pl_PL", "PL"}, {"pl", "PL"}, {"PL", "PL"}, {"po", "PL"}, {"en_US", "EN"},
+      {"de", "EN"},    {"pt", "EN"}, {"", "EN"},   {"p", "EN"},  {"xx-unknown", "EN"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(chooseLanguage(c.device), c.code) << c.device;
+}
+
+TEST(LinkSettingsTest, OnlyWebAddressesAndPlainStoreIdsAreTaken) {
+  auto d = LinkSettings::defaults();
+  auto s = LinkSettings::fromJson(R"({"developerPage":"https://dev.example/a","partnerPage":"file:///etc/passwd",
+                                       "fullEditionStoreId":"id; rm -rf /"})");
+  EXPECT_EQ(s.developerPage, "https://dev.example/a");
+  EXPECT_EQ(s.partnerPage, d.partnerPage);
+  EXPECT_EQ(s.fullEditionStoreId, d.fullEditionStoreId);
+  EXPECT_EQ(LinkSettings::fromJson("not json").developerPage, d.developerPage);
+  EXPECT_EQ(LinkSettings::fromJson(R"({"developerPage": 5})").developerPage, d.developerPage);
+  EXPECT_FALSE(LinkSettings::isWebAddress("https://a b.example"));
+  EXPECT_TRUE(LinkSettings::isWebAddress(d.developerPage));
+  EXPECT_TRUE(LinkSettings::isStoreId(d.fullEditionStoreId));
+}

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "device/Device.h"
+#include "input/Input.h"
+#include "scene/SceneManager.h"
+#include "sources/AppDelegate/Class.h"
+#include "sources/Game.h"
+#include "sources/base/customTimer.h"
+
+using namespace tiptoe;
+
+namespace {
+
+eng::EngineConfig testConfig(const std::string& name) {
+  auto dir = std::filesystem::temp_directory_path() / ("tiptoe-frame-" + name);
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  auto c = eng::EngineConfig::forTests();
+  c.documentsDir = dir.string();
+  return c;
+}
+
+struct LogCapture {
+  std::vector<std::string> lines;
+  int id = eng::addLogSink([this](const std::string& l) { lines.push_back(l); });
+  ~LogCapture() { eng::removeLogSink(id); }
+  bool has(const std::string& text) const {
+    for (auto& l : lines)
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+}  // namespace
+
+TEST(Startup, HeadlessLaunchRegistersInOrderAndEntersTheSplash) {
+  LogCapture log;
+  Game game(testConfig("launch"));
+  int early = 0;
+  trackedTimers().createTimer(300, [&] { ++early; });
+  game.engine().advanceMs(130);
+  EXPECT_FALSE(game.launched());
+  EXPECT_EQ(findAppDelegate(), nullptr);
+  game.engine().advanceMs(60);
+  ASSERT_TRUE(game.launched());
+
+  AppDelegate& app = appDelegate();
+  // Every key that exists was stored, in the order of the sets.
+  std::vector<std::string> expected;
+  for (const char* set : {"DEFAULT", "PROD", "LATE"})
+    for (const auto& e : registrySet(set))
+      if (std::find(app.missingKeys().begin(), app.missingKeys().end(), e.key) == app.missingKeys().end())
+        expected.push_back(e.key);
+  EXPECT_EQ(app.loadOrder(), expected);
+  for (const char* key : {"SharedData", "Vec2D", "sceneManager", "customTimer", "json", "mathModule",
+                          "UpdateController", "SceneConfig", "Constants", "ParseDebug"})
+    EXPECT_TRUE(app.hasModule(key)) << key;
+
+  EXPECT_EQ(eng::composer().currentName(), "sources/scenes/Splash");
+  EXPECT_TRUE(log.has("Splash: entered"));
+  EXPECT_TRUE(eng::errorBoundary().hasHandler());
+
+  // The set-up paused the tracked timers made before it.
+  game.engine().advanceMs(1000);
+  EXPECT_EQ(early, 0);
+  EXPECT_TRUE(log.has("Facebook initialized"));
+}
+
+TEST(Startup, LanguageFollowsTheDevice) {
+  struct Case {
+    const char* device;
+    const char* code;
+  } cases[] = {{"pl", "PL"}, {"en", "EN"}, {"de", "EN"}};
+  for (const auto& c : cases) {
+    Game game(testConfig(std::string("lang-") + c.device));
+    eng::device().setLanguageOverride(c.device);
+    game.engine().advanceMs(200);
+    ASSERT_TRUE(game.launched());
+    EXPECT_EQ(appDelegate().language, c.code) << c.device;
+  }
+}
+
+TEST(Startup, WindowCloseEndsTheRunCleanly) {
+  Game game(testConfig("quit"));
+  game.engine().advanceMs(200);
+  std::vector<std::string> phases;
+  game.engine().runtime().add("system", [&](eng::Event& e) {
+    phases.push_back(e.phase);
+    return false;
+  });
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  game.engine().service<eng::Input>().handleSdlEvent(quit);
+  game.run();  // returns once the close is seen
+  EXPECT_TRUE(game.engine().quitRequested());
+  EXPECT_EQ(phases, std::vector<std::string>{"applicationExit"});
+}
