@@ -57,7 +57,7 @@ foreach(desc ${TIPTOE_CHARACTERS})
   get_filename_component(dir ${desc} DIRECTORY)
   get_filename_component(name ${dir} NAME)
   file(GLOB parts CONFIGURE_DEPENDS ${dir}/*.svg ${dir}/*.json)
-  set(stamp ${CMAKE_BINARY_DIR}/characters/${name}.stamp)
+  set(stamp ${CMAKE_BINARY_DIR}/character-${name}.stamp)
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${Python3_EXECUTABLE} ${CHARACTER_TOOL} ${dir} ${RES} --rsvg ${RSVG_CONVERT}

@@ -49,6 +49,13 @@ class SizeRules(unittest.TestCase):
             with self.subTest(path=path, rule=rule):
                 self.assertEqual(check_sizes.check_rule(self.res, path, rule) is None, ok)
 
+    def test_atlas_page_size_must_match_its_text(self):
+        for declared, ok in (("100,20", True), ("128,32", False)):
+            with self.subTest(declared=declared):
+                with open(os.path.join(self.res, "c.atlas"), "w") as f:
+                    f.write(f"\nstrip.png\nsize: {declared}\nformat: RGBA8888\n")
+                self.assertEqual(check_sizes.check_rule(self.res, "c.atlas", "atlas") is None, ok)
+
     def test_missing_picture_is_an_error(self):
         with self.assertRaises(OSError):
             check_sizes.check_rule(self.res, "nothere.png", "1x1")

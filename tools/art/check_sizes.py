@@ -9,6 +9,7 @@ Checks, in order:
        same-as OTHER      the same size as another built picture
        cells N            the width splits into N equal whole cells
        height-max H       at most H pixels high
+       atlas              (for an .atlas text) every page has the size the atlas declares
 """
 import os
 import re
@@ -37,7 +38,23 @@ def output_name(rel_svg):
     return out if out.endswith((".png", ".jpg")) else out + ".png"
 
 
+def check_atlas(res, path):
+    """Each page named in an atlas text has the size the atlas declares."""
+    with open(os.path.join(res, path), encoding="utf-8") as f:
+        lines = [ln.strip() for ln in f]
+    problems = []
+    for i, ln in enumerate(lines):
+        if ln.endswith(".png") and i + 1 < len(lines) and lines[i + 1].startswith("size:"):
+            want = tuple(int(v) for v in lines[i + 1][5:].split(","))
+            got = image_size(os.path.join(res, os.path.dirname(path), ln))
+            if got != want:
+                problems.append(f"page {ln} is {got[0]}x{got[1]}, the atlas says {want[0]}x{want[1]}")
+    return "; ".join(problems) or None
+
+
 def check_rule(res, path, rule):
+    if rule == "atlas":
+        return check_atlas(res, path)
     size = image_size(os.path.join(res, path))
     w, h = size
     kind, _, arg = rule.partition(" ")
