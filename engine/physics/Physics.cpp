@@ -123,7 +123,7 @@ Joint Physics::pivot(DisplayObject& a, DisplayObject* b, Vec2 anchor, const Pivo
     throw std::invalid_argument("physics: pivot limits the wrong way round");
   return world_->addJoint(Joint::Kind::Pivot, a, b, [this, anchor, opt](b2Body* ba, b2Body* bb) -> b2Joint* {
     b2RevoluteJointDef d;
-    d.Initialize(ba, bb, toMetres(anchor));
+    d.Initialize(bb, ba, toMetres(anchor));  // angles and motor turn `a` against `b`
     d.enableLimit = opt.enableLimit;
     d.lowerAngle = degToRad(opt.lowerAngle);
     d.upperAngle = degToRad(opt.upperAngle);
@@ -138,7 +138,7 @@ Joint Physics::pivot(DisplayObject& a, DisplayObject* b, Vec2 anchor, const Pivo
 Joint Physics::weld(DisplayObject& a, DisplayObject* b, Vec2 anchor, bool collideConnected) {
   return world_->addJoint(Joint::Kind::Weld, a, b, [this, anchor, collideConnected](b2Body* ba, b2Body* bb) -> b2Joint* {
     b2WeldJointDef d;
-    d.Initialize(ba, bb, toMetres(anchor));
+    d.Initialize(bb, ba, toMetres(anchor));
     d.collideConnected = collideConnected;
     return world_->world->CreateJoint(&d);
   });
