@@ -73,7 +73,7 @@ struct Renderer::Impl {
 
 Renderer::Renderer(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
   const auto& cfg = engine.config();
-  if (cfg.headless && !SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (cfg.headless && !SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     log(std::string("renderer: no video: ") + SDL_GetError());
     return;
