@@ -10,6 +10,7 @@
 #include "render/Renderer.h"
 #include "sources/AppDelegate/Class.h"
 #include "sources/Debug/Parse.h"
+#include "sources/base/Translator/Class.h"
 
 namespace tiptoe {
 
@@ -27,7 +28,7 @@ void Game::launch() {
   app.init();
   if (app.hasModule("ParseDebug")) app.getModule<ParseDebug>("ParseDebug").init();
   app.language = chooseLanguage(eng::device().preferredLanguage());
-  // TODO(saves): Translator's setCurrentLanguage(app.language) once the translator is in.
+  app.getModule<Translator>("Translator").setCurrentLanguage(app.language);
   launched_ = true;
 }
 

@@ -1,6 +1,7 @@
 #include "sources/sharedData.h"
 
 #include "core/Log.h"
+#include "sources/other/RateManager.h"
 
 namespace tiptoe {
 
@@ -9,7 +10,7 @@ void SharedData::createNewRateContext() {
     rateContext.reset();
     eng::log("Old context deleted");
   }
-  // TODO(rating): rateContext = std::make_shared<RateManager>(); once the star rating lands.
+  rateContext = std::make_shared<RateManager>();
 }
 
 }  // namespace tiptoe

@@ -6,7 +6,13 @@
 #include "core/Log.h"
 #include "device/Device.h"
 #include "scene/SceneManager.h"
+#include "physics/Physics.h"
+#include "render/Factories.h"
+#include "sources/AppDelegate/MainBodies.h"
 #include "sources/Debug/Parse.h"
+#include "sources/base/TranslationLoader/Class.h"
+#include "sources/base/Translator/Class.h"
+#include "sources/other/GameManager.h"
 #include "sources/AppDelegate/SceneList.h"
 #include "sources/base/customTimer.h"
 #include "sources/sharedData.h"
@@ -56,7 +62,6 @@ void AppDelegate::loadModule(const std::string& key, const std::string& path) {
   std::any value = require(path);
   if (!value.has_value()) {
     missing_.push_back(key);
-    eng::log("AppDelegate: module \"" + path + "\" is not built yet; key \"" + key + "\" left out");
     return;
   }
   modules_[key] = std::move(value);
@@ -66,7 +71,12 @@ void AppDelegate::loadModule(const std::string& key, const std::string& path) {
 void AppDelegate::registerModules(const std::string& setName) { registerModulesTable(registrySet(setName)); }
 
 void AppDelegate::registerModulesTable(const std::vector<ModuleEntry>& table) {
+  size_t before = missing_.size();
   for (const auto& e : table) loadModule(e.key, e.path);
+  if (missing_.size() == before) return;
+  std::string keys;
+  for (size_t i = before; i < missing_.size(); ++i) keys += (keys.empty() ? "" : ", ") + missing_[i];
+  eng::log("AppDelegate: not built yet, left out: " + keys);
 }
 
 // ------------------------------------------------------------------ start-up
@@ -84,10 +94,17 @@ void AppDelegate::init() {
 }
 
 void AppDelegate::createBuildLabel() {
-  // TODO(render): a text "Test Build v<version>" in the system font at size 8, its top-right
-  // corner on the visible screen's top-right corner, once the renderer offers text objects.
-  auto label = eng::make<eng::Group>(nullptr);
-  label->name = "Test Build v" + sharedData().version;
+  const auto& m = eng::display();
+  eng::TextOptions o;
+  o.text = "Test Build v" + sharedData().version;
+  o.font = eng::kSystemFont;
+  o.fontSize = 8;
+  auto label = eng::newText(nullptr, o);
+  // Top-right corner on the visible screen's top-right corner.
+  label->anchorX = 1;
+  label->anchorY = 0;
+  label->x = m.screenOriginX + m.actualContentWidth;
+  label->y = m.screenOriginY;
   label->isVisible = environment_ != "PROD";
   buildLabel = label;
 }
@@ -103,33 +120,68 @@ void AppDelegate::initFacebook() {
 void AppDelegate::gameSetup() {
   initFacebook();
   auto& scenes = getModule<eng::SceneManager>("sceneManager");
-  // TODO(physics): look up "physics" once the physics module is registered.
+  auto& physics = getModule<eng::Physics>("physics");
   auto& shared = getModule<SharedData>("SharedData");
-  // TODO(saves): look up "GameManager" once the progress class is registered.
+  getModule<ClassRef<GameManager>>("GameManager");
 
   eng::device().setMultitouch(true);
   eng::device().setStatusBarHidden(true);
 
-  // TODO(physics): start the physics world with gravity (0, 30) once engine/physics is in.
+  physics.start();
+  physics.setGravity(0, 30);
 
-  // TODO(saves): shared.gameManager = std::make_shared<GameManager>();
-  (void)shared;
+  shared.gameManager = std::make_shared<GameManager>();
 
   setupMainBodies();
   setupButtons();
   setupPanels();
 
-  // TODO(saves): gameManager->loadState(); gameManager->loadSettings();
+  shared.gameManager->loadState();
+  shared.gameManager->loadSettings();  // applied at once
 
   trackedTimers().pauseAllTimers();
 
-  // TODO(saves): gameManager->introShown = false; gameManager->saveState();
+  // The story intro is offered again on the first level start of every launch.
+  shared.gameManager->introShown = false;
+  shared.gameManager->saveState();
 
   scenes.gotoScene(kSplashScene);
 }
 
 void AppDelegate::setupMainBodies() {
-  // TODO(physics): the two walls and the floor (the floor takes the run's first object id).
+  const auto& m = eng::display();
+  const float cx = m.centerX(), cy = m.centerY();
+  const float W = m.actualContentWidth, H = m.actualContentHeight;
+  auto& physics = eng::physics();
+  auto& shared = sharedData();
+
+  auto wall = [&](const char* name) {
+    auto w = eng::make<GroundRect>(nullptr, 20.0f, 20 * H);
+    w->name = name;
+    w->x = cx - 295;
+    w->y = cy;
+    w->isWall = true;
+    physics.addBody(*w, eng::BodyType::Static,
+                    {eng::FixtureDef::objectBox().withDensity(1).withFriction(0).withBounce(0)});
+    return w;
+  };
+  auto left = wall("leftWall");
+  auto right = wall("rightWall");
+
+  auto floor = eng::make<GroundRect>(nullptr, 20 * W, 10.0f);
+  floor->name = "floor";
+  floor->x = cx;
+  floor->y = cy + 135;
+  floor->alpha = 0;  // drawn fully transparent, not hidden
+  physics.addBody(*floor, eng::BodyType::Static,
+                  {eng::FixtureDef::objectBox().withDensity(0.001f).withFriction(1).withBounce(0)});
+  floor->pObjectID = shared.getObjectID();
+
+  shared.leftWall = left;
+  shared.rightWall = right;
+  shared.floor = floor;
+  left->isVisible = false;
+  right->isVisible = false;
 }
 
 void AppDelegate::setupButtons() {
@@ -142,9 +194,10 @@ void AppDelegate::setupPanels() {
 }
 
 void AppDelegate::loadBaseTranslations() {
-  // TODO(saves): for each code of Language addLanguage; TranslationLoader on
-  // "sources/DialogTables/PL_Dialogs" and "sources/DialogTables/EN.txt"; both files carry
-  // their texts under "PL": addTranslations("PL", first["PL"]), addTranslations("EN", second["PL"]).
+  auto& texts = getModule<Translator>("Translator");
+  // Adds every code of Language afresh, then reads both files. Both keep their texts under "PL": the first is the Polish table, the second the
+  // English one.
+  texts.loadBaseTranslations(getModule<TranslationLoader>("TranslationLoader"));
 }
 
 // ------------------------------------------------------------------ listeners

@@ -9,7 +9,15 @@
 #include "sources/Debug/Parse.h"
 #include "sources/Vec2D/Class.h"
 #include "sources/base/UpdateController.h"
+#include "physics/Physics.h"
+#include "sources/base/TranslationLoader/Class.h"
+#include "sources/base/Translator/Class.h"
+#include "sources/base/customAudio.h"
 #include "sources/base/customTimer.h"
+#include "sources/other/GameManager.h"
+#include "sources/other/level.h"
+#include "sources/storage/Level.h"
+#include "sources/storage/Puzzle.h"
 #include "sources/config/Scenes.h"
 #include "sources/const/Const.h"
 #include "sources/other/math.h"
@@ -34,7 +42,7 @@ std::any classModule() {
 void addGameModules(ModuleCatalog& c) {
   c.add("sources/sharedData", [](AppDelegate&) -> std::any { return unowned(sharedData()); });
   c.add("sources/Vec2D/Class", [](AppDelegate&) -> std::any { return classModule<Vec2D>(); });
-  // TODO(physics): c.add(kPhysicsPath, ...) with the physics world once engine/physics is in.
+  c.add(kPhysicsPath, [](AppDelegate&) -> std::any { return unowned(eng::physics()); });
   c.add(kSceneManagerPath, [](AppDelegate&) -> std::any { return unowned(eng::composer()); });
   c.add("sources/base/timer", [](AppDelegate&) -> std::any {
     trackedTimers();
@@ -45,11 +53,25 @@ void addGameModules(ModuleCatalog& c) {
   c.add("sources/characters/Base/Updateable/Controller",
         [](AppDelegate&) -> std::any { return classModule<UpdateController>(); });
   c.add("sources/config/Scenes", [](AppDelegate&) -> std::any { return std::make_shared<SceneConfig>(); });
-  c.add("sources/const/Const", [](AppDelegate&) -> std::any { return std::make_shared<Const>(); });
+  c.add("sources/base/audio", [](AppDelegate&) -> std::any {
+    gameAudio();
+    return LoadedMark{};
+  });
+  c.add("sources/other/level", [](AppDelegate&) -> std::any { return classModule<level>(); });
+  c.add("sources/other/GameManager", [](AppDelegate&) -> std::any { return classModule<GameManager>(); });
+  c.add("sources/storage/Level", [](AppDelegate&) -> std::any { return classModule<Level>(); });
+  c.add("sources/storage/Puzzle", [](AppDelegate&) -> std::any { return classModule<Puzzle>(); });
+  c.add("sources/base/Translator/Class", [](AppDelegate&) -> std::any { return unowned(translator()); });
+  c.add("sources/base/TranslationLoader/Class",
+        [](AppDelegate&) -> std::any { return std::make_shared<TranslationLoader>(); });
+  c.add("sources/const/Const", [](AppDelegate& app) -> std::any {
+    // The sound table loads the audio service first.
+    app.require("sources/base/audio");
+    auto constants = std::make_shared<Const>();
+    constants->Music = SoundTable::load();
+    return constants;
+  });
   c.add("sources/Debug/Parse", [](AppDelegate&) -> std::any { return std::make_shared<ParseDebug>(); });
-  // TODO(saves): "sources/base/audio", "sources/other/level", "sources/other/GameManager",
-  // "sources/storage/Level", "sources/storage/Puzzle", "sources/base/Translator/Class",
-  // "sources/base/TranslationLoader/Class" once those classes are in.
 }
 
 }  // namespace tiptoe

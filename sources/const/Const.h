@@ -1,5 +1,6 @@
 #pragma once
 // The constant tables under one record (registry key "Constants").
+#include "sources/base/customAudioSounds.h"
 #include "sources/const/ActionType.h"
 #include "sources/const/Languages.h"
 #include "sources/const/WebPages.h"
@@ -10,7 +11,7 @@ struct Const {
   using ActionType = tiptoe::ActionType;
   static constexpr const auto& Language = tiptoe::Language;
   WebPage webPage = WebPage::fromSettings();
-  // TODO(audio): the sound table `Music` joins here once the audio service is in.
+  SoundTable Music;  // filled when the constant tables load
 };
 
 }  // namespace tiptoe

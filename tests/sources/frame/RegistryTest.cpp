@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "anim/Timers.h"
 #include "device/Device.h"
 #include "sources/AppDelegate/Class.h"
@@ -81,6 +83,21 @@ TEST_F(Registry, ObjectIdsStartAtZeroAndOnlyGrow) {
   EXPECT_EQ(shared.getObjectID(), 1);
   EXPECT_EQ(shared.getObjectID(), 2);
   EXPECT_EQ(shared.newObjectID, 2);
+}
+
+TEST_F(Registry, NewRateContextReplacesTheOldOneWithOneLogLine) {
+  std::vector<std::string> lines;
+  int sink = eng::addLogSink([&](const std::string& l) { lines.push_back(l); });
+  auto& shared = sharedData();
+  auto deleted = [&] { return std::count(lines.begin(), lines.end(), "Old context deleted"); };
+  shared.createNewRateContext();
+  EXPECT_EQ(deleted(), 0);
+  auto first = shared.rateContext;
+  ASSERT_TRUE(first);
+  shared.createNewRateContext();
+  EXPECT_EQ(deleted(), 1);
+  EXPECT_NE(shared.rateContext, first);
+  eng::removeLogSink(sink);
 }
 
 TEST_F(Registry, LoadingTheApplicationObjectSetsVersionAndProdEnvironment) {

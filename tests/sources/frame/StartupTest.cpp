@@ -11,7 +11,12 @@
 #include "scene/SceneManager.h"
 #include "sources/AppDelegate/Class.h"
 #include "sources/Game.h"
+#include "physics/Physics.h"
+#include "sources/AppDelegate/MainBodies.h"
+#include "sources/base/Translator/Class.h"
 #include "sources/base/customTimer.h"
+#include "sources/other/GameManager.h"
+#include "sources/sharedData.h"
 
 using namespace tiptoe;
 
@@ -72,6 +77,39 @@ TEST(Startup, HeadlessLaunchRegistersInOrderAndEntersTheSplash) {
   EXPECT_TRUE(log.has("Facebook initialized"));
 }
 
+TEST(Startup, SetUpMakesProgressWallsAndFloorAndSavesTheClearedIntroFlag) {
+  auto config = testConfig("setup");
+  std::string docs = config.documentsDir;
+  Game game(config);
+  game.engine().advanceMs(200);
+  ASSERT_TRUE(game.launched());
+  auto& shared = sharedData();
+  ASSERT_TRUE(shared.gameManager);
+  EXPECT_FALSE(shared.gameManager->introShown);
+  EXPECT_EQ(shared.gameManager->levels.size(), 15u);
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(docs) / "gamesave.json"));
+
+  EXPECT_TRUE(eng::physics().running());
+  EXPECT_NEAR(eng::physics().gravity().x, 0, 1e-6);
+  EXPECT_NEAR(eng::physics().gravity().y, 30, 1e-6);
+  auto floor = std::dynamic_pointer_cast<GroundRect>(shared.floor);
+  ASSERT_TRUE(floor);
+  EXPECT_EQ(floor->pObjectID, 0);  // the run's first id
+  EXPECT_EQ(shared.getObjectID(), 1);
+  EXPECT_EQ(floor->alpha, 0);
+  EXPECT_TRUE(floor->isVisible);
+  EXPECT_TRUE(eng::physics().hasBody(*floor));
+  for (const auto& w : {shared.leftWall, shared.rightWall}) {
+    auto wall = std::dynamic_pointer_cast<GroundRect>(w);
+    ASSERT_TRUE(wall);
+    EXPECT_TRUE(wall->isWall);
+    EXPECT_FALSE(wall->isVisible);
+    EXPECT_FALSE(wall->pObjectID);
+    EXPECT_TRUE(eng::physics().hasBody(*wall));
+  }
+  EXPECT_EQ(eng::composer().currentName(), "sources/scenes/Splash");
+}
+
 TEST(Startup, LanguageFollowsTheDevice) {
   struct Case {
     const char* device;
@@ -83,6 +121,7 @@ TEST(Startup, LanguageFollowsTheDevice) {
     game.engine().advanceMs(200);
     ASSERT_TRUE(game.launched());
     EXPECT_EQ(appDelegate().language, c.code) << c.device;
+    EXPECT_EQ(translator().getCurrentLanguage(), c.code) << c.device;
   }
 }
 
