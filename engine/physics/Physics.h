@@ -17,6 +17,16 @@
 // Sensors hear "began" and "ended" only. Listeners run inside the error boundary; an exception
 // that the boundary does not swallow is held until the world is unlocked and then rethrown.
 //
+// Typical use from game code:
+//   Body b = physics().addBody(*hero, "dynamic",
+//                              {FixtureDef::box(14, 35).withFriction(0).withFilter(32, 65525)});
+//   b.setFixedRotation(true);
+//   physics().addPreCollisionListener(*hero, [](CollisionEvent& e) {
+//     if (auto* p = dynamic_cast<Platform*>(e.other)) ... e.contact->isEnabled = false;
+//     return true;
+//   });
+//   physics().body(*hero).setLinearVelocity(140, 0);  // or keep `b`
+//
 // A body goes when its display object is removed. Listeners belong to the object, not the
 // body: they survive a body being removed and added again, and go with the object.
 #include <cstdint>
