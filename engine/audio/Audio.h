@@ -6,8 +6,9 @@
 //
 // Streams: SDL_mixer plays one music stream at a time, outside its channels. A stream played on
 // channel c is booked on c: c counts as busy (isChannelPlaying, freeChannels, the free-channel
-// choice), c's volume applies to it, and stop/pause/resume of c act on it. Starting a stream
-// while another stream plays stops the other one (its onComplete gets completed = false).
+// choice), c's volume applies to it, and stop/pause/resume of c act on it. Starting a decoded
+// stream while another one plays stops the other one (its onComplete gets completed = false);
+// silent stand-ins play as sounds and take no part in this.
 // Playing anything on a busy channel stops what was there first.
 //
 // onComplete runs on the engine thread during Phase::Timers of the frame after the channel
