@@ -1,0 +1,103 @@
+#include "sources/ui/AlertBox/AlertBox.h"
+
+#include "anim/Tween.h"
+#include "sources/base/customTimer.h"
+#include "sources/effects/easing/ui.h"
+
+namespace tiptoe {
+
+namespace {
+eng::TweenOptions tween(double ms, eng::Easing easing) {
+  eng::TweenOptions o;
+  o.time = ms;
+  o.easing = std::move(easing);
+  return o;
+}
+}  // namespace
+
+std::shared_ptr<AlertBox> AlertBox::create(eng::ParentRef parent, float x, float y, const std::string& text) {
+  auto a = eng::make<AlertBox>(parent.group);
+  a->name = "AlertBox";
+  const auto& m = eng::display();
+  a->bg = eng::newRect(a.get(), 0, 0, m.actualContentWidth, m.actualContentHeight);
+  a->bg->setFillColor(0, 0, 0, 0.8f);
+  a->menu = eng::newGroup(a.get());
+  a->acceptButton = SpriteButton::create(a->menu, 44, 42, "images/UI/alert/ok.png", 0.32f, true);
+  a->cancelButton = SpriteButton::create(a->menu, -40, 42, "images/UI/alert/no_ok.png", 0.32f, true);
+  eng::TextOptions t;
+  t.text = text;
+  t.width = 300;
+  t.font = kFont;
+  t.fontSize = 25;
+  t.align = eng::TextAlign::Center;
+  a->question = eng::newText(a->menu, t);
+  a->question->anchorY = 1;  // grows upward from the menu's origin
+
+  // The alert's own controller.
+  a->active = false;
+  a->bg->alpha = 0;
+  a->menu->xScale = a->menu->yScale = 0.001f;
+  a->menu->alpha = 0;
+  a->bg->touch = [](eng::TouchEvent&) { return true; };
+  a->acceptButton->onClick = [raw = a.get()](BaseButton&) { raw->answer(true); };
+  a->cancelButton->onClick = [raw = a.get()](BaseButton&) { raw->answer(false); };
+  a->hiddenCallback = [raw = a.get()] { raw->removeSelf(); };
+  a->show = [raw = a.get()](const PanelArgs&) { raw->ownShow(); };
+  a->hide = [raw = a.get()](const PanelArgs&) { raw->ownHide(); };
+  a->finalize = [] {};
+  a->implementPanel(*a);
+
+  a->x = x;
+  a->y = y;
+  return a;
+}
+
+void AlertBox::ownShow() {
+  toFront();
+  auto& tw = eng::transition();
+  tw.cancel(menu);
+  tw.cancel(bg);
+  tw.to(menu, tween(300, eng::easing::inOutQuad).set(eng::TweenProp::alpha, 1));
+  tw.to(menu, tween(350, easing::ui).set(eng::TweenProp::xScale, 1).set(eng::TweenProp::yScale, 1));
+  auto o = tween(200, eng::easing::outQuad).set(eng::TweenProp::alpha, 1);
+  std::weak_ptr<eng::DisplayObject> weak = shared_from_this();
+  o.onComplete = [this, weak](const eng::DisplayPtr&) {
+    if (weak.expired()) return;
+    active = true;
+    acceptButton->show();
+    auto keep = weak;
+    trackedTimers().createTimer(100, [this, keep] {
+      if (auto self = keep.lock(); self && !self->removed()) cancelButton->show();
+    });
+  };
+  tw.to(bg, o);
+}
+
+void AlertBox::ownHide() {
+  active = false;
+  auto& tw = eng::transition();
+  tw.cancel(menu);
+  tw.cancel(bg);
+  tw.to(menu, tween(250, eng::easing::inOutQuad).set(eng::TweenProp::alpha, 0));
+  tw.to(menu, tween(400, eng::easing::inOutQuad).set(eng::TweenProp::xScale, 0.001).set(eng::TweenProp::yScale, 0.001));
+  auto o = tween(400, eng::easing::outQuad).set(eng::TweenProp::alpha, 0);
+  o.onComplete = [this](const eng::DisplayPtr&) {
+    acceptButton->hide();
+    cancelButton->hide();
+    if (hiddenCallback) {
+      auto cb = hiddenCallback;
+      cb();
+    }
+  };
+  tw.to(bg, o);
+}
+
+void AlertBox::answer(bool ok) {
+  if (!active) return;
+  // Keep the alert alive while the caller's hook runs.
+  auto keep = shared_from_this();
+  if (callback) callback(*this, ok);
+  hide({});  // the stack's wrapper: pops the top entry
+}
+
+}  // namespace tiptoe
