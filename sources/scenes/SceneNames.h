@@ -1,0 +1,11 @@
+#pragma once
+// Scene names: the module path of each scene under sources/scenes, compared as whole texts.
+namespace tiptoe::scenes::names {
+
+inline constexpr const char* kSplash = "sources/scenes/Splash";
+inline constexpr const char* kMenu = "sources/scenes/menu";
+inline constexpr const char* kLevelMenu = "sources/scenes/menu2";
+inline constexpr const char* kIntro = "sources/scenes/Intro";
+inline constexpr const char* kSettings = "sources/scenes/settings";
+
+}  // namespace tiptoe::scenes::names

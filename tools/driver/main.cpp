@@ -1,0 +1,128 @@
+// tiptoe_driver <script> [--docs DIR]: runs the real game headless on the fixed-step clock and
+// plays the script's steps against it. Exits 0 when every step passed, 1 with the first
+// failure's message otherwise, 2 on a usage or script error.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Runner.h"
+#include "Script.h"
+#include "core/Log.h"
+#include "input/Input.h"
+#include "render/Renderer.h"
+#include "scene/SceneManager.h"
+#include "sources/Game.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int usage() {
+  std::cerr << "usage: tiptoe_driver <script> [--docs DIR]\n";
+  return 2;
+}
+
+// A fresh, empty folder under the system's temporary folder; removed when the run ends.
+struct TempFolder {
+  fs::path path;
+  TempFolder() {
+    std::random_device rd;
+    for (int i = 0; i < 100 && path.empty(); ++i) {
+      fs::path p = fs::temp_directory_path() / ("tiptoe-driver-" + std::to_string(rd()));
+      std::error_code ec;
+      if (fs::create_directory(p, ec)) path = p;
+    }
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    if (!path.empty()) fs::remove_all(path, ec);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string scriptPath, docsArg;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--docs" && i + 1 < argc) docsArg = argv[++i];
+    else if (scriptPath.empty() && a.rfind("--", 0) != 0) scriptPath = a;
+    else return usage();
+  }
+  if (scriptPath.empty()) return usage();
+
+  std::ifstream in(scriptPath);
+  if (!in) {
+    std::cerr << "tiptoe_driver: cannot read " << scriptPath << "\n";
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  driver::ParseResult parsed = driver::parseScript(text.str());
+  if (!parsed.error.empty()) {
+    std::cerr << scriptPath << ": " << parsed.error << "\n";
+    return 2;
+  }
+
+  // The documents folder: --docs wins over the script's "docs" step; neither gives a fresh one.
+  std::string docs = docsArg;
+  for (const auto& s : parsed.steps)
+    if (s.op == "docs" && docs.empty() && !s.args.empty()) docs = s.args[0];
+  TempFolder temp;
+  if (docs.empty()) {
+    if (temp.path.empty()) {
+      std::cerr << "tiptoe_driver: no temporary folder\n";
+      return 2;
+    }
+    docs = temp.path.string();
+  } else {
+    std::error_code ec;
+    fs::create_directories(docs, ec);
+    if (ec) {
+      std::cerr << "tiptoe_driver: cannot make documents folder " << docs << ": " << ec.message() << "\n";
+      return 2;
+    }
+  }
+
+  std::vector<std::string> logLines;
+  eng::setLogEcho(false);
+  int sink = eng::addLogSink([&](const std::string& line) { logLines.push_back(line); });
+
+  std::string failure;
+  {
+    eng::EngineConfig config = eng::EngineConfig::forTests();
+    config.documentsDir = docs;
+    tiptoe::Game game(config);
+    eng::Engine& engine = game.engine();
+
+    driver::Host host;
+    host.step = [&] { game.step(); };
+    host.now = [&] { return engine.now(); };
+    host.sceneName = [] { return eng::composer().currentName(); };
+    host.key = [](const std::string& phase, const std::string& key) { eng::input().injectKey(phase, key); };
+    host.touch = [](const std::string& phase, float x, float y) { eng::input().injectTouch(phase, 0, x, y); };
+    host.screenshot = [](const std::string& path) {
+      std::error_code ec;
+      fs::path parent = fs::path(path).parent_path();
+      if (!parent.empty()) fs::create_directories(parent, ec);
+      return eng::renderer().screenshot(path);
+    };
+    failure = driver::runSteps(parsed.steps, host, logLines);
+  }
+  eng::removeLogSink(sink);
+
+  if (!failure.empty()) {
+    std::cerr << scriptPath << ": " << failure << "\n";
+    std::cerr << "last log lines:\n";
+    size_t from = logLines.size() > 15 ? logLines.size() - 15 : 0;
+    for (size_t i = from; i < logLines.size(); ++i) std::cerr << "  " << logLines[i] << "\n";
+    return 1;
+  }
+  std::cout << scriptPath << ": passed\n";
+  return 0;
+}
