@@ -1,7 +1,10 @@
 #include "core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <unistd.h>
 #include <stdexcept>
 #include <thread>
 
@@ -36,10 +39,28 @@ ContentMetrics ContentMetrics::letterBox(float cw, float ch, int pw, int ph) {
   return m;
 }
 
+namespace {
+std::filesystem::path testRoot() {
+  static const std::filesystem::path root = [] {
+    auto p = std::filesystem::temp_directory_path() / ("tiptoe-test-" + std::to_string(getpid()));
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                      ("tiptoe-test-" + std::to_string(getpid())),
+                                  ec);
+    });
+    return p;
+  }();
+  return root;
+}
+}  // namespace
+
 EngineConfig EngineConfig::forTests() {
+  static std::atomic<int> counter{0};
   EngineConfig c;
   c.headless = true;
   c.fixedStep = true;
+  c.documentsDir = (testRoot() / std::to_string(counter++)).string();
   return c;
 }
 

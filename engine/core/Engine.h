@@ -47,7 +47,9 @@ struct EngineConfig {
   int windowWidth = 960, windowHeight = 640;
   float contentWidth = 480, contentHeight = 320;
   int fps = 60;
-  // Headless, fixed-step configuration used by tests.
+  // Headless, fixed-step configuration used by tests, with a fresh private documents folder
+  // (never the player's saves) under a per-process temporary folder removed at exit. Engines
+  // made from one copy of the config share the folder, as a game restarted on one machine.
   static EngineConfig forTests();
 };
 
