@@ -161,9 +161,12 @@ TEST(FilesFolders, DocumentsFolderDefaultsToTheUserDataFolder) {
   std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
   bool hadXdg = std::getenv("XDG_DATA_HOME") != nullptr;
 
+  // A configuration without a documents folder of its own, as the game's.
+  auto cfg = eng::EngineConfig::forTests();
+  cfg.documentsDir.clear();
   ::setenv("XDG_DATA_HOME", (home.dir / "xdg").c_str(), 1);
   {
-    eng::Engine e;
+    eng::Engine e(cfg);
     auto& f = e.service<eng::Files>();
     EXPECT_EQ(f.documentsDir(), (home.dir / "xdg/tiptoe").string());
     EXPECT_EQ(f.resourceDir(), TIPTOE_RESOURCE_DIR);
@@ -173,7 +176,7 @@ TEST(FilesFolders, DocumentsFolderDefaultsToTheUserDataFolder) {
   ::unsetenv("XDG_DATA_HOME");
   ::setenv("HOME", home.str().c_str(), 1);
   {
-    eng::Engine e;
+    eng::Engine e(cfg);
     EXPECT_EQ(e.service<eng::Files>().documentsDir(), (home.dir / ".local/share/tiptoe").string());
   }
   ::setenv("HOME", oldHome.c_str(), 1);
