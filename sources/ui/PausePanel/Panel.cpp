@@ -1,0 +1,190 @@
+#include "sources/ui/PausePanel/Panel.h"
+
+#include "anim/Tween.h"
+#include "core/Log.h"
+#include "scene/SceneManager.h"
+#include "sources/base/Translator/Class.h"
+#include "sources/base/customTimer.h"
+#include "sources/effects/easing/ui.h"
+#include "sources/other/GameManager.h"
+#include "sources/sharedData.h"
+#include "sources/ui/AlertBox/AlertBox.h"
+#include "sources/ui/PausePanel/ResetData.h"
+#include "sources/ui/PausePanel/RestartParams.h"
+
+namespace tiptoe {
+
+namespace {
+
+eng::TweenOptions tween(double ms, eng::Easing easing) {
+  eng::TweenOptions o;
+  o.time = ms;
+  o.easing = std::move(easing);
+  return o;
+}
+
+// The progress object's settings calls; before the set-up has made it, a fresh one serves.
+Settings loadSettings() {
+  auto& gm = sharedData().gameManager;
+  return gm ? gm->loadSettings() : GameManager{}.loadSettings();
+}
+void saveSettings(const Settings& s) {
+  auto& gm = sharedData().gameManager;
+  if (gm) gm->saveSettings(s);
+  else GameManager{}.saveSettings(s);
+}
+
+}  // namespace
+
+std::shared_ptr<PausePanel> PausePanel::create(eng::ParentRef parent, float x, float y) {
+  auto p = eng::make<PausePanel>(parent.group);
+  p->name = "PausePanel";
+  const auto& m = eng::display();
+  p->bg = eng::newRect(p.get(), 0, 0, m.actualContentWidth, m.actualContentHeight);
+  p->bg->setFillColor(0, 0, 0, 0.75f);
+  p->menu = eng::newGroup(p.get());
+  p->pause = eng::newImage(p->menu, "images/UI/pause/PL.png");
+  p->pause2 = eng::newImage(p->menu, "images/UI/pause/EN.png");
+  for (auto* t : {p->pause.get(), p->pause2.get()}) {
+    t->xScale = t->yScale = 0.4f;
+    t->y = -90;
+  }
+  p->continueButton = SpriteButton::create(p->menu, -85, 0, "images/UI/pause/close_icon.png", 0.32f, true);
+  p->retryButton = SpriteButton::create(p->menu, 0, 0, "images/UI/summary/retry.png", 0.36f, true);
+  p->backButton = SpriteButton::create(p->menu, 85, 0, "images/UI/pause/menu.png", 0.32f, true);
+  p->musicCB = ImgChkBox::create(p->menu, -45, 75, "images/UI/pause/muyka.png", "images/UI/pause/muykaoff.png", true, true);
+  p->sfxCB = ImgChkBox::create(p->menu, 45, 75, "images/UI/pause/dzwieki.png", "images/UI/pause/dzwiekioff.png", true, true);
+  p->musicCB->scale(0.3f);
+  p->sfxCB->scale(0.3f);
+
+  // The panel's own controller.
+  p->settings = loadSettings();
+  p->menu->y = 10;
+  p->menu->xScale = p->menu->yScale = 0.001f;
+  p->menu->alpha = 0;
+  p->bg->alpha = 0;
+  p->container = ButtonContainer::create();
+  p->container->addButton(p->continueButton);
+  p->container->addButton(p->backButton);
+  p->bg->touch = [](eng::TouchEvent&) { return true; };
+  auto* raw = p.get();
+  p->continueButton->onClick = [raw](BaseButton&) { raw->hide({}); };
+  p->retryButton->onClick = [raw](BaseButton&) { raw->askRetry(); };
+  p->sfxCB->changeCallback = [raw](ImgChkBox&, bool on) {
+    raw->settings.soundFx = on;
+    saveSettings(raw->settings);
+  };
+  p->musicCB->changeCallback = [raw](ImgChkBox&, bool on) {
+    raw->settings.music = on;
+    saveSettings(raw->settings);
+  };
+  p->show = [raw](const PanelArgs&) { raw->ownShow(); };
+  p->hide = [raw](const PanelArgs& a) { raw->ownHide(a.callback); };
+  p->finalize = [raw] { raw->container.reset(); };
+  p->implementPanel(*p);
+
+  p->x = x;
+  p->y = y;
+  return p;
+}
+
+void PausePanel::ownShow() {
+  bool polish = translator().getCurrentLanguage() == "PL";
+  pause->isVisible = polish;
+  pause2->isVisible = !polish;
+  settings = loadSettings();
+  if (onScreen) return;
+  sfxCB->setState(settings.soundFx, false);
+  musicCB->setState(settings.music, false);
+  toFront();
+  // Before any tween of our own: the listeners pause what runs now, and ours, made next, run.
+  eng::runtime().dispatch("pause");
+
+  auto& tw = eng::transition();
+  tw.cancel(menu);
+  tw.cancel(bg);
+  tw.to(menu, tween(300, eng::easing::inOutQuad).set(eng::TweenProp::alpha, 1));
+  tw.to(menu, tween(350, easing::ui).set(eng::TweenProp::xScale, 1).set(eng::TweenProp::yScale, 1));
+  auto o = tween(200, eng::easing::outQuad).set(eng::TweenProp::alpha, 1);
+  o.onComplete = [this](const eng::DisplayPtr&) {
+    onScreen = true;
+    continueButton->show();
+    auto& timers = trackedTimers();
+    std::weak_ptr<eng::DisplayObject> weak = shared_from_this();
+    auto later = [weak](auto fn) {
+      return [weak, fn] {
+        if (auto s = weak.lock(); s && !s->removed()) fn();
+      };
+    };
+    timers.createTimer(50, later([this] { musicCB->show(); }));
+    timers.createTimer(100, later([this] { retryButton->show(); }));
+    timers.createTimer(150, later([this] { sfxCB->show(); }));
+    timers.createTimer(200, later([this] { backButton->show(); }));
+  };
+  tw.to(bg, o);
+}
+
+void PausePanel::ownHide(const std::function<void()>& callback) {
+  onScreen = false;
+  auto& tw = eng::transition();
+  tw.cancel(menu);
+  tw.cancel(bg);
+  tw.to(menu, tween(250, eng::easing::inOutQuad).set(eng::TweenProp::alpha, 0));
+  tw.to(menu, tween(400, eng::easing::inOutQuad).set(eng::TweenProp::xScale, 0.001).set(eng::TweenProp::yScale, 0.001));
+  auto o = tween(400, eng::easing::outQuad).set(eng::TweenProp::alpha, 0);
+  o.onComplete = [this, callback](const eng::DisplayPtr&) {
+    // The size is taken before the caller's callback runs.
+    int open = panelStack().size();
+    if (callback) callback();
+    if (open == 0) eng::runtime().dispatch("resume");
+    popOut();
+  };
+  tw.to(bg, o);
+}
+
+void PausePanel::popOut() {
+  musicCB->hide();
+  sfxCB->hide();
+  continueButton->hide();
+  backButton->hide();
+  retryButton->hide();
+}
+
+void PausePanel::askRetry() {
+  const auto& m = eng::display();
+  auto alert = AlertBox::create(nullptr, m.centerX(), m.centerY(), translator().getTranslation("reset_level_alert"));
+  retryAlert = alert;
+  alert->callback = [this](AlertBox&, bool ok) {
+    if (ok) restartLevel();
+  };
+  alert->show({});
+}
+
+void PausePanel::restartLevel() {
+  auto& shared = sharedData();
+  std::string start = kLevelMenuScene;
+  std::vector<std::string> toRemove;
+  if (auto* source = dynamic_cast<ResetDataSource*>(shared.scene.get())) {
+    if (auto data = source->getResetData()) {
+      start = data->startScene;
+      toRemove = data->scenesToRemove;
+    }
+  }
+  if (shared.gnome) {
+    shared.gnome->removeSelf();
+    shared.gnome.reset();
+  }
+  eng::SceneOptions go;
+  go.time = 0;
+  go.params = restartParams(start, toRemove);
+  eng::composer().gotoScene(kRestartScene, go);
+  // TODO(inventory): show the inventory bar (Inventory::show) once the inventory exists.
+  // TODO(noise meter): reset and hide the noise meter once it exists.
+  shared.createNewRateContext();
+  trackedTimers().flushAllTimers();
+  eng::transition().cancelAll();
+  hide({});
+  if (shared.backButton) shared.backButton->isVisible = true;
+}
+
+}  // namespace tiptoe
