@@ -9,7 +9,9 @@
 #include "input/Input.h"
 #include "render/Renderer.h"
 #include "sources/AppDelegate/Class.h"
+#include "scene/SceneManager.h"
 #include "sources/Debug/Parse.h"
+#include "sources/sharedData.h"
 #include "sources/base/Translator/Class.h"
 
 namespace tiptoe {
@@ -21,7 +23,17 @@ Game::Game(eng::EngineConfig config) : engine_(std::make_unique<eng::Engine>(std
   eng::performWithDelay(kLaunchDelayMs, [this](eng::TimerEvent&) { launch(); });
 }
 
-Game::~Game() = default;
+Game::~Game() {
+  // Wind the game down while every engine service is still there: scenes cancel their timers
+  // and the registry lets go of its sounds before the mixer closes.
+  if (auto* scenes = engine_->findService<eng::SceneManager>()) {
+    scenes->removeHidden();
+    std::string current = scenes->currentName();
+    if (!current.empty()) scenes->removeScene(current);
+  }
+  if (auto* app = findAppDelegate()) app->shutdown();
+  if (auto* shared = engine_->findService<SharedData>()) *shared = SharedData{};
+}
 
 void Game::launch() {
   AppDelegate& app = appDelegate();

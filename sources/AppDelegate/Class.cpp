@@ -31,8 +31,13 @@ AppDelegate::AppDelegate(eng::Engine& engine) : engine_(engine) {
   environment_ = shared.environment.empty() ? std::string(config::kEnvironment) : shared.environment;
 }
 
-AppDelegate::~AppDelegate() {
+AppDelegate::~AppDelegate() { shutdown(); }
+
+void AppDelegate::shutdown() {
   for (auto id : listeners_) engine_.runtime().remove(id);
+  listeners_.clear();
+  modules_.clear();
+  loaded_.clear();
 }
 
 // ------------------------------------------------------------------ registry

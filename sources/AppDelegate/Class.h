@@ -28,6 +28,8 @@ class AppDelegate {
   AppDelegate& operator=(const AppDelegate&) = delete;
 
   void init();
+  // Drops the listeners and everything the registry holds (the game is closing).
+  void shutdown();
 
   // --- registry ---
   const std::any& getModule(const std::string& key) const;

@@ -21,6 +21,7 @@
 #include "sources/config/Scenes.h"
 #include "sources/const/Const.h"
 #include "sources/other/math.h"
+#include "sources/scenes/custom_scene.h"
 #include "sources/sharedData.h"
 
 namespace tiptoe {
@@ -72,6 +73,7 @@ void addGameModules(ModuleCatalog& c) {
     return constants;
   });
   c.add("sources/Debug/Parse", [](AppDelegate&) -> std::any { return std::make_shared<ParseDebug>(); });
+  c.add("sources/scenes/custom_scene", [](AppDelegate&) -> std::any { return unowned(customScene()); });
 }
 
 }  // namespace tiptoe

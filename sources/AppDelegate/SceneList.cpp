@@ -1,11 +1,11 @@
 #include "sources/AppDelegate/SceneList.h"
 
-#include "sources/scenes/Splash.h"
+#include "sources/scenes/SceneRegistry.h"
 
 namespace tiptoe {
 
 void registerGameScenes(eng::SceneManager& scenes) {
-  scenes.registerScene("sources/scenes/Splash", [] { return std::make_shared<scenes::Splash>(); });
+  scenes::registerMenuScenes(scenes);
 }
 
 }  // namespace tiptoe

@@ -118,6 +118,26 @@ TEST_F(Registry, PauseIsNeededOutsideTheMenusSettingsAndRestart) {
   for (const auto& c : cases) EXPECT_EQ(AppDelegate::isPauseNeeded(c.scene), c.pause) << c.scene;
 }
 
+TEST_F(Registry, ResumeAsksForFullScreenOnlyInPlayWithNoPanelOpen) {
+  struct Case {
+    const char* scene;
+    int panels;
+    bool immersive;
+  } cases[] = {
+      {"sources/scenes/scene4", 0, true}, {"sources/scenes/Splash", 0, true},
+      {"sources/scenes/scene4", 1, false}, {"sources/scenes/menu", 0, false},
+      {"sources/scenes/gotcha_scene", 0, false},
+  };
+  for (const auto& c : cases) {
+    eng::device().setImmersive(false);
+    eng::Event e;
+    e.name = "system";
+    e.phase = "applicationResume";
+    app.onAppResume(e, c.scene, c.panels);
+    EXPECT_EQ(eng::device().immersive(), c.immersive) << c.scene << " panels " << c.panels;
+  }
+}
+
 TEST_F(Registry, ErrorSwallowerEndsOnlyTheFailingHandler) {
   int after = 0;
   auto failing = [&] {
