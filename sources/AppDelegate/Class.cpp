@@ -16,6 +16,12 @@
 #include "sources/AppDelegate/SceneList.h"
 #include "sources/base/customTimer.h"
 #include "sources/sharedData.h"
+#include "anim/Tween.h"
+#include "sources/ui/AlertBox/AlertBox.h"
+#include "sources/ui/PanelController/Controller.h"
+#include "sources/ui/PausePanel/Panel.h"
+#include "sources/ui/PausePanel/RestartParams.h"
+#include "sources/ui/SpriteButton/Button.h"
 #include "config.h"
 
 namespace tiptoe {
@@ -190,12 +196,53 @@ void AppDelegate::setupMainBodies() {
 }
 
 void AppDelegate::setupButtons() {
-  // Built with the UI kit: the pause button, the animal selector and the animal switch.
+  const auto& m = eng::display();
+  const float ox = m.screenOriginX, oy = m.screenOriginY;
+  // The pause button lives on the stage, above every scene.
+  auto pauseButton = SpriteButton::create(nullptr, ox + 30, oy + 30, "images/UI/pause.png", 0.25f, false);
+  pauseButton->alpha = 0.5f;
+  pauseButton->isVisible = false;
+  pauseButton->onClick = [this](BaseButton& b) {
+    if (openPanelCount() != 0) return;
+    if (auto* panel = dynamic_cast<PanelController*>(pausePanel.get())) panel->show({});
+    b.element().isVisible = false;
+  };
+  sharedData().backButton = pauseButton;
+  // TODO(animal selector): the selector and switch groups, ASelector and ASwitch, once built.
 }
 
 void AppDelegate::setupPanels() {
-  // Built with the UI kit: the inventory, the hint bar, the pause panel with the quit road and
-  // the noise meter.
+  const auto& m = eng::display();
+  const float cx = m.centerX(), cy = m.centerY();
+  // TODO(inventory): the inventory at (ox + 25, cy - 30), moved to (ox, oy + 90), once built.
+  // TODO(hint bar): HintDialog::getInstance() once built.
+  auto panel = PausePanel::create(nullptr, cx, cy);
+  pausePanel = panel;
+  auto* raw = panel.get();
+  panel->continueButton->onClick = [raw](BaseButton&) {
+    raw->hide({});
+    if (auto& back = sharedData().backButton) back->isVisible = true;
+  };
+  panel->backButton->onClick = [raw, cx, cy](BaseButton&) {
+    auto alert = AlertBox::create(nullptr, cx, cy, translator().getTranslation("quit_alert"));
+    alert->show({});
+    alert->callback = [raw](AlertBox&, bool yes) {
+      if (!yes) return;
+      auto& shared = sharedData();
+      if (shared.gnome) {
+        shared.gnome->removeSelf();
+        shared.gnome.reset();
+      }
+      eng::SceneOptions go;
+      go.params = enterFromLeft();
+      eng::composer().gotoScene(kLevelMenuScene, go);
+      eng::transition().cancelAll();
+      // TODO(noise meter): reset, then hide the noise meter once it is built.
+      trackedTimers().flushAllTimers();
+      raw->hide({});
+    };
+  };
+  // TODO(noise meter): the noise meter at (cx, oy) once built.
 }
 
 void AppDelegate::loadBaseTranslations() {
@@ -217,7 +264,7 @@ bool AppDelegate::enterFrame(eng::Event&) {
 
 bool AppDelegate::system(eng::Event& e) {
   std::string sceneName = eng::composer().currentName();
-  int openPanels = 0;  // TODO(kit): the panel stack's size once it exists
+  int openPanels = openPanelCount();
   if (e.phase == "applicationResume") onAppResume(e, sceneName, openPanels);
   return false;
 }
@@ -235,7 +282,7 @@ bool AppDelegate::isPauseNeeded(const std::string& sceneName) {
 
 void AppDelegate::onAppResume(eng::Event&, const std::string& sceneName, int openPanels) {
   if (!isPauseNeeded(sceneName) || openPanels > 0) return;
-  // TODO(kit): show the pause panel (pausePanel) once the UI kit has it.
+  if (auto* panel = dynamic_cast<PanelController*>(pausePanel.get())) panel->show({});
   eng::device().setImmersive(true);
 }
 

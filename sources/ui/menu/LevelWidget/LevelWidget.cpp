@@ -11,10 +11,12 @@ std::shared_ptr<LevelWidget> LevelWidget::create(eng::ParentRef parent, float x,
   auto w = eng::make<LevelWidget>(parent.group);
   w->name = "level " + std::to_string(o.label);
   w->bg = eng::newImage(w.get(), "images/UI/menu2/" + std::to_string(o.starCount) + "_stars.png");
+  w->bg->name = "images/UI/menu2/" + std::to_string(o.starCount) + "_stars.png";
   w->bg->xScale = w->bg->yScale = 0.28f;
   std::string topPath = o.locked ? "images/UI/menu2/dziurka_od_kucza.png"
                                  : "images/UI/menu2/" + std::to_string(o.label) + ".png";
   w->top = eng::newImage(w.get(), topPath);
+  w->top->name = topPath;
   w->top->xScale = w->top->yScale = 0.28f;
   w->top->y = -5;
   if (o.wip) {
