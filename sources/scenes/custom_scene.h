@@ -21,6 +21,7 @@
 #include "audio/Audio.h"
 #include "physics/Body.h"
 #include "scene/SceneManager.h"
+#include "sources/ui/PausePanel/ResetData.h"
 
 namespace tiptoe {
 
@@ -40,13 +41,7 @@ class SceneCharacter {
   virtual void update(const FrameEvent& frame) = 0;
 };
 
-// Where a restart of the showing scene starts and what it rebuilds.
-struct ResetData {
-  std::string startScene;
-  std::vector<std::string> scenesToRemove;
-};
-
-class CustomScene : public eng::Scene {
+class CustomScene : public eng::Scene, public ResetDataSource {
  public:
   CustomScene() = default;
   ~CustomScene() override;
@@ -64,8 +59,7 @@ class CustomScene : public eng::Scene {
   virtual void update(const FrameEvent&) {}
   virtual void openExit() {}
   virtual std::vector<std::string> getAnimals() { return {}; }
-  // Absent: a restart from this scene goes to the level menu.
-  virtual std::optional<ResetData> getResetData() { return std::nullopt; }
+  // getResetData (ResetDataSource): absent, so a restart from this scene goes to the level menu.
 
   // --- members ---
   void finishTask(const std::string& taskName);

@@ -1,0 +1,161 @@
+#include "sources/scenes/Intro.h"
+
+#include <exception>
+
+#include "anim/Tween.h"
+#include "core/Log.h"
+#include "skeletal/AnimationState.h"
+#include "skeletal/Atlas.h"
+#include "skeletal/Skeleton.h"
+#include "skeletal/SkeletonJson.h"
+#include "skeletal/SkeletonObject.h"
+#include "sources/base/customTimer.h"
+#include "sources/other/GameManager.h"
+#include "sources/scenes/MenuCommon.h"
+#include "sources/scenes/SceneNames.h"
+#include "sources/sharedData.h"
+#include "sources/ui/SpriteButton/Button.h"
+
+namespace tiptoe::scenes {
+
+const std::vector<IntroCaption>& Intro::captions() {
+  static const std::vector<IntroCaption> c = {
+      {"intro_i1", 4000, "top", "Skrzat_1_mowi"},     {"intro_i2", 2500, "down", "Skrzat_gada_test2"},
+      {"intro_i3", 3000, "top", "Skrzat_1_mowi"},     {"intro_i4", 3000, "top", "Skrzat_2_mowi"},
+      {"intro_i5", 5000, "down", "Skrzat_gada_test2"}, {"intro_i6", 4000, "top", "Skrzat_1_mowi"},
+      {"intro_i7", 4000, "top", "Skrzat_2_mowi"},     {"intro_i8", 6000, "down", "Skrzat_gada_test2"},
+  };
+  return c;
+}
+
+Intro::Actor Intro::loadActor(const std::string& folder, const std::string& animation, float x, float y, float scale) {
+  Actor a;
+  try {
+    auto atlas = eng::Atlas::load(folder + "skrzaty_M.atlas", folder);
+    eng::SkeletonJson reader(atlas);
+    reader.scale = scale;
+    auto data = reader.readFile(folder + "skrzaty_M.json");
+    a.skeleton = std::make_shared<eng::Skeleton>(data);
+    a.skeleton->setFlipY(true);  // the files are y-up; the display grows downward
+    mainView->insert(a.skeleton->group);
+    a.skeleton->group->x = x;
+    a.skeleton->group->y = y;
+    a.state = std::make_shared<eng::AnimationState>(std::make_shared<eng::AnimationStateData>(data, 0.2f));
+    a.state->setAnimation(0, animation, true);
+  } catch (const std::exception& ex) {
+    // The intro plays its captions without the figure rather than not at all.
+    eng::log(std::string("Intro: cannot load ") + folder + ": " + ex.what());
+    a = {};
+  }
+  return a;
+}
+
+void Intro::onCreate(eng::SceneEvent&) {
+  const auto& m = eng::display();
+  const float cx = m.centerX(), cy = m.centerY();
+  const ScreenEdges edge = screenEdges();
+  auto bg = eng::newImageRect(mainView, "images/new_scene_intro/tlo.jpg", 682, 384);
+  bg->x = cx;
+  bg->y = cy;
+  auto shade = eng::newImageRect(mainView, "images/new_scene_outro/cien.png", edge.width, edge.height);
+  shade->x = cx;
+  shade->y = cy;
+  gnomes = loadActor("images/new_scene_intro/skrzaty/", "Skrzat_1_mowi", bg->x - 152, bg->y + 172, 0.3f);
+  book = loadActor("images/new_scene_intro/ksiazka/", "Kartka_w_ksiazce", cx + 50, edge.height, 0.25f);
+
+  captionGroup = eng::newGroup(mainView);
+  captionGroup->name = "captions";
+  captionGroup->x = cx - 10;
+  captionGroup->y = cy + 50;
+
+  skipButton = SpriteButton::create(mainView, edge.right - 50, cy, "images/skip.png", 0.25f);
+  skipButton->onClick = [this](BaseButton&) { end(); };
+  nextCaption();
+}
+
+void Intro::fillCaption(const IntroCaption& c) {
+  while (captionGroup->numChildren() > 0) captionGroup->child(0)->removeSelf();
+  const bool top = std::string(c.style) == "top";
+  auto box = eng::newImageRect(captionGroup, std::string("images/new_scene_intro/dialogi/") + c.style + ".png", 345, 71);
+  if (top) eng::setFillColor(*box, 134 / 255.f, 22 / 255.f, 97 / 255.f);
+  else eng::setFillColor(*box, 205 / 255.f, 138 / 255.f, 18 / 255.f);
+  eng::TextOptions t;
+  t.text = text(c.key);
+  t.font = "images/UI/WDialog/font/constani.ttf";
+  t.fontSize = 10;
+  t.width = 345 - 50;
+  t.align = eng::TextAlign::Center;
+  t.x = 5;
+  auto label = eng::newText(captionGroup, t);
+  label->setFillColor(1, 1, 1);
+  label->name = c.key;
+}
+
+void Intro::nextCaption() {
+  ++step;
+  const auto& all = captions();
+  if (step <= static_cast<int>(all.size()) && gnomes.state) {
+    auto entry = gnomes.state->setAnimation(0, all[static_cast<size_t>(step - 1)].gnomes, true);
+    if (entry) entry->mixDuration = 0.4f;
+  }
+  if (step > static_cast<int>(all.size())) {
+    eng::TweenOptions out;
+    out.time = kLastFadeMs;
+    out.tag = kFadeTag;
+    out.set(eng::TweenProp::alpha, 0);
+    out.onComplete = [this](const eng::DisplayPtr&) { end(); };
+    eng::transition().to(captionGroup, out);
+    return;
+  }
+  const IntroCaption c = all[static_cast<size_t>(step - 1)];
+  eng::TweenOptions out;
+  out.time = kFadeOutMs;
+  out.tag = kFadeTag;
+  out.set(eng::TweenProp::alpha, 0);
+  out.onComplete = [this, c](const eng::DisplayPtr&) {
+    fillCaption(c);
+    eng::log(std::string("Intro caption ") + c.key);
+    eng::TweenOptions in;
+    in.time = kFadeInMs;
+    in.delay = kFadeInDelayMs;
+    in.tag = kFadeTag;
+    in.set(eng::TweenProp::alpha, 1);
+    eng::transition().to(captionGroup, in);
+    dialogTimer = trackedTimers().createTimer(c.ms, [this] { nextCaption(); });
+  };
+  eng::transition().to(captionGroup, out);
+}
+
+void Intro::end() {
+  if (ended_) return;
+  ended_ = true;
+  trackedTimers().flushAllTimers();
+  eng::composer().gotoScene(names::kLevelMenu, {.params = {{"position", std::string("left")}}});
+}
+
+void Intro::didShow(eng::SceneEvent&) {
+  playIntroMusic();
+  setShown(sharedData().inventory, false);
+}
+
+void Intro::willHide(eng::SceneEvent&) {
+  if (auto& gm = sharedData().gameManager) {
+    gm->introShown = true;
+    gm->saveState();
+  }
+}
+
+void Intro::didHide(eng::SceneEvent&) { playMenuMusic(); }
+
+void Intro::update(const FrameEvent& f) {
+  for (Actor* a : {&gnomes, &book}) {
+    if (!a->skeleton) continue;
+    a->state->apply(*a->skeleton);
+    a->skeleton->updateWorldTransform();
+    a->state->update(static_cast<float>(f.delta));
+  }
+}
+
+void Intro::onDestroy(eng::SceneEvent&) { eng::transition().cancelTag(kFadeTag); }
+
+}  // namespace tiptoe::scenes

@@ -1,0 +1,129 @@
+#include "sources/scenes/menu2.h"
+
+#include "anim/Tween.h"
+#include "core/Log.h"
+#include "files/Random.h"
+#include "sources/effects/easing/jumping.h"
+#include "sources/other/GameManager.h"
+#include "sources/other/game_state.h"
+#include "sources/scenes/MenuCommon.h"
+#include "sources/scenes/SceneNames.h"
+#include "sources/sharedData.h"
+#include "sources/ui/ButtonContainer/Container.h"
+#include "sources/ui/SpriteButton/Button.h"
+#include "sources/ui/menu/LevelWidget/LevelWidget.h"
+
+namespace tiptoe::scenes {
+
+const std::array<const char*, menu2::kTiles>& menu2::levelScenes() {
+  static const std::array<const char*, kTiles> s = {
+      "sources/scenes/firstForest", "sources/scenes/scene2",  "sources/scenes/scene4",
+      "sources/scenes/scene5",      "sources/scenes/Demo",    "sources/scenes/kitchen_scene",
+      "sources/scenes/scene10",     "sources/scenes/scene13", "sources/scenes/scene14",
+      "sources/scenes/scene16",     "sources/scenes/scene18", "sources/scenes/scene21",
+      "sources/scenes/scene22",     "sources/scenes/scene24", "sources/scenes/EndScene"};
+  return s;
+}
+
+const std::array<bool, menu2::kTiles>& menu2::levelAvailable() {
+  static const std::array<bool, kTiles> a = {true,  true,  true,  true,  true,  false, false, false,
+                                             false, false, false, false, false, false, false};
+  return a;
+}
+
+std::vector<TileState> menu2::tileStates(const GameManager& progress) {
+  std::vector<TileState> out;
+  bool mayFollow = true;
+  for (int n = 1; n <= kTiles; ++n) {
+    TileState t;
+    t.id = n;
+    t.available = levelAvailable()[static_cast<size_t>(n - 1)];
+    const Level* record = n <= static_cast<int>(progress.levels.size()) ? &progress.levels[static_cast<size_t>(n - 1)] : nullptr;
+    if (record && t.available) {
+      t.stars = std::clamp(record->points, 0, Level::kMaxPoints);
+      t.finished = record->finished;
+    }
+    if (!t.available) mayFollow = false;
+    t.locked = !mayFollow;
+    mayFollow = record && record->finished;
+    out.push_back(t);
+  }
+  return out;
+}
+
+bool menu2::startLevel(int n) {
+  if (n < 1 || n > kTiles) return false;
+  gameState().newGame();
+  setShown(sharedData().inventory, true);
+  sharedData().createNewRateContext();
+  eng::Params params{{"position", std::string("left")}};
+  return eng::composer().gotoScene(levelScenes()[static_cast<size_t>(n - 1)], {.params = params});
+}
+
+void menu2::onCreate(eng::SceneEvent&) {
+  const auto& m = eng::display();
+  const float cx = m.centerX(), cy = m.centerY();
+  const ScreenEdges edge = screenEdges();
+  addCoverBackgrounds(view, bg1, bg2);
+  buttons = ButtonContainer::create();
+
+  static const GameManager fresh;
+  auto& gm = sharedData().gameManager;
+  for (const TileState& t : tileStates(gm ? *gm : fresh)) {
+    LevelWidgetOptions o;
+    o.label = t.id;
+    o.starCount = t.stars;
+    o.locked = t.locked;
+    const int col = (t.id - 1) % 5, row = (t.id - 1) / 5;
+    auto tile = LevelWidget::create(view, cx - 125 + col * 65.0f, cy - 80 + row * 60.0f, o);
+    tile->name = "tile" + std::to_string(t.id);
+    if (!t.available) tile->alpha = 0.85f;
+    const int n = t.id;
+    tile->onClick = [n](BaseButton&) { startLevel(n); };
+    tiles.push_back(tile);
+    buttons->addButton(tile);
+  }
+
+  backArrow = SpriteButton::create(view, edge.left + 30, edge.bottom - 30, "images/UI/menu2/strzalka.png", 0.4f);
+  backArrow->onClick = [this](BaseButton&) {
+    toMenu = true;
+    eng::composer().gotoScene(names::kMenu);
+  };
+  buttons->addButton(backArrow);
+
+  setShown(sharedData().inventory, false);
+  setShown(sharedData().ASelector, false);
+}
+
+void menu2::willShow(eng::SceneEvent&) {
+  setShown(sharedData().backButton, false);
+  showBackground(bg1, bg2);
+}
+
+void menu2::didShow(eng::SceneEvent&) {
+  playMenuMusic();
+  sharedData().gnome.reset();
+  eng::composer().removeHidden();
+  for (auto& tile : tiles) {
+    eng::TweenOptions drop;
+    drop.time = 400;
+    drop.delay = eng::random().range(200, 600);
+    drop.delta = true;
+    drop.easing = &easing::jumping;
+    drop.set(eng::TweenProp::y, 20);
+    std::weak_ptr<LevelWidget> weak = tile;
+    drop.onComplete = [weak](const eng::DisplayPtr&) {
+      if (auto t = weak.lock()) t->touchEnabled = true;
+    };
+    eng::transition().to(tile, drop);
+  }
+}
+
+void menu2::didHide(eng::SceneEvent&) {
+  if (!toMenu) setShown(sharedData().backButton, true);
+  eng::composer().removeScene(sceneName());
+}
+
+void menu2::onDestroy(eng::SceneEvent&) { buttons.reset(); }
+
+}  // namespace tiptoe::scenes
