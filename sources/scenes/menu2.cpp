@@ -69,7 +69,9 @@ void menu2::onCreate(eng::SceneEvent&) {
 
   static const GameManager fresh;
   auto& gm = sharedData().gameManager;
+  std::string open;
   for (const TileState& t : tileStates(gm ? *gm : fresh)) {
+    if (!t.locked) open += " " + std::to_string(t.id);
     LevelWidgetOptions o;
     o.label = t.id;
     o.starCount = t.stars;
@@ -83,6 +85,8 @@ void menu2::onCreate(eng::SceneEvent&) {
     tiles.push_back(tile);
     buttons->addButton(tile);
   }
+
+  eng::log("level menu open tiles:" + open);
 
   backArrow = SpriteButton::create(view, edge.left + 30, edge.bottom - 30, "images/UI/menu2/strzalka.png", 0.4f);
   backArrow->onClick = [this](BaseButton&) {

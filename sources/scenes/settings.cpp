@@ -57,6 +57,9 @@ void settings::onCreate(eng::SceneEvent&) {
 
   auto& gm = sharedData().gameManager;
   if (gm) record = gm->loadSettings();
+  auto onOff = [](bool b) { return b ? "on" : "off"; };
+  eng::log(std::string("settings: soundFx ") + onOff(record.soundFx) + ", music " + onOff(record.music) +
+           ", keepScreenAwake " + onOff(record.keepScreenAwake));
   const float bgHeight = bg1 && bg1->h > 0 ? bg1->h : 1200;
   const float r = 0.75f * sharedData().designResolution.height / bgHeight;
 
@@ -67,9 +70,11 @@ void settings::onCreate(eng::SceneEvent&) {
     auto row = SettingsRow::create(view, cx, cy + dy, key, r, true);
     row->checked = record.*field;
     row->updateView();
-    row->changeCallback = [this, field, save](SettingsRow&, bool on) {
+    std::string name = key;
+    row->changeCallback = [this, field, save, name](SettingsRow&, bool on) {
       record.*field = on;
       save(record);
+      eng::log("settings: " + name + (on ? " on" : " off"));
     };
     return row;
   };
