@@ -75,6 +75,7 @@ bool TouchController::pointInside(float x, float y) const {
 std::string TouchController::getDir(float x, float y) const {
   eng::Vec2 o = self_->localToContent({0, 0});
   double a = 180.0 + std::atan2(y - o.y, x - o.x) * 180.0 / std::numbers::pi;
+  a = std::round(a * 1e4) / 1e4;  // exact diagonals land on their boundary, not past it
   if (a > 135 && a <= 225) return "right";
   if (a > 225 && a <= 315) return "down";
   if (a > 45 && a <= 135) return "up";
