@@ -227,9 +227,9 @@ bool Input::deliver(TouchEvent& ev) {
   for (auto* o : order) keep.push_back(o->shared_from_this());
   for (auto& o : keep) {
     if (o->removed() || !o->touch) continue;
+    // A handler may take the focus and still pass the "began" on: the objects below get it
+    // too, and the focus decides where the rest of the touch goes.
     if (deliverTo(o.get(), ev)) return true;
-    // A handler that took the focus owns the rest of this touch.
-    if (focus_.count(ev.id)) return true;
   }
   Event e;
   e.name = "touch";

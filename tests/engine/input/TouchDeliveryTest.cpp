@@ -104,6 +104,18 @@ TEST(TouchFocus, FocusedObjectGetsTheRestAloneEvenWhenHidden) {
   EXPECT_EQ(s.log, (std::vector<std::string>{"under:began", "under:moved", "under:ended"}));
 }
 
+TEST(TouchFocus, TakingFocusWithoutHandlingPassesTheBeganOn) {
+  Scene s;
+  s.over->touch = [&](TouchEvent& ev) {
+    s.log.push_back("over:" + ev.phase);
+    if (ev.phase == "began") s.in().setFocus(s.over.get(), ev.id);
+    return false;
+  };
+  s.in().injectTouch("began", 2, 0, 0);
+  s.in().injectTouch("ended", 2, 0, 0);
+  EXPECT_EQ(s.log, (std::vector<std::string>{"over:began", "group:began", "under:began", "over:ended"}));
+}
+
 TEST(TouchFocus, RemovalReleasesFocusAndOtherIdsAreUnaffected) {
   Scene s;
   s.over->touch = [&](TouchEvent& ev) {
