@@ -14,6 +14,7 @@
 #include "sources/effects/easing/sin.h"
 #include "sources/effects/easing/sin2.h"
 #include "sources/effects/easing/ui.h"
+#include "sources/other/GroupTool.h"
 #include "sources/other/math.h"
 
 using namespace tiptoe;
@@ -180,4 +181,25 @@ TEST(LinkSettingsTest, OnlyWebAddressesAndPlainStoreIdsAreTaken) {
   EXPECT_FALSE(LinkSettings::isWebAddress("https://a b.example"));
   EXPECT_TRUE(LinkSettings::isWebAddress(d.developerPage));
   EXPECT_TRUE(LinkSettings::isStoreId(d.fullEditionStoreId));
+}
+
+TEST(GroupToolTest, InsertBeforeDrawsTheObjectJustAboveTheReference) {
+  eng::Engine engine{eng::EngineConfig::forTests()};
+  auto g = eng::make<eng::Group>(nullptr);
+  auto a = eng::make<eng::Group>(g), b = eng::make<eng::Group>(g), c = eng::make<eng::Group>(g);
+  auto order = [&] {
+    std::string s;
+    for (auto& ch : g->children()) s += ch == a ? 'a' : ch == b ? 'b' : ch == c ? 'c' : ch == nullptr ? '?' : 'x';
+    return s;
+  };
+  GroupTool::insertBefore(*g, c, a);
+  EXPECT_EQ(order(), "acb");
+  GroupTool::insertBefore(*g, a, b);  // reference on top: the object goes above it
+  EXPECT_EQ(order(), "cba");
+  auto outsider = eng::make<eng::Group>(nullptr);
+  GroupTool::insertBefore(*g, a, outsider);  // not a child: nothing happens
+  EXPECT_EQ(order(), "cba");
+  auto stranger = eng::make<eng::Group>(nullptr);
+  GroupTool::insertBefore(*g, stranger, c);  // comes in from elsewhere
+  EXPECT_EQ(order(), "cxba");
 }
