@@ -4,6 +4,7 @@
 
 #include "anim/Timers.h"
 #include "device/Device.h"
+#include "render/Text.h"
 #include "sources/AppDelegate/Class.h"
 #include "sources/Debug/Parse.h"
 #include "sources/Vec2D/Class.h"
@@ -38,7 +39,18 @@ TEST_F(Registry, SecondRegistrationWarnsAndTheLaterModuleWins) {
   EXPECT_FALSE(eng::device().alertShowing());
   EXPECT_NO_THROW(app.getModule<Const>("Constants"));
   app.loadModule("Constants", "sources/config/Scenes");
-  EXPECT_TRUE(eng::device().alertShowing());
+  ASSERT_TRUE(eng::device().alertShowing());
+  EXPECT_EQ(eng::device().alertCount(), 1);
+  std::vector<std::string> texts;
+  std::function<void(const eng::DisplayPtr&)> walk = [&](const eng::DisplayPtr& o) {
+    if (auto t = std::dynamic_pointer_cast<eng::Text>(o)) texts.push_back(t->text());
+    if (auto g = std::dynamic_pointer_cast<eng::Group>(o))
+      for (auto& c : g->children()) walk(c);
+  };
+  walk(eng::device().alertView());
+  for (const char* want : {"AppDelegate WARNING", "Module \"Constants\" overloaded!", "OK"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want;
+  // Loading went on without waiting for the alert.
   EXPECT_NO_THROW(app.getModule<SceneConfig>("Constants"));
   EXPECT_THROW(app.getModule<Const>("Constants"), ModuleTypeMismatch);
 }
