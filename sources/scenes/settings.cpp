@@ -15,9 +15,12 @@ std::shared_ptr<SettingsRow> SettingsRow::create(eng::ParentRef parent, float x,
                                                  float scale, bool isSwitch) {
   auto row = eng::make<SettingsRow>(parent.group);
   row->name = "row " + labelKey;
-  row->bar = eng::newImage(row.get(), isSwitch ? "images/UI/settings/belka1.png" : "images/UI/settings/belka4.png");
+  // The content is scaled, not the row: the press look scales the row itself about 1.
+  auto content = eng::newGroup(row.get());
+  content->xScale = content->yScale = scale;
+  row->bar = eng::newImage(content, isSwitch ? "images/UI/settings/belka1.png" : "images/UI/settings/belka4.png");
   if (isSwitch) {
-    row->dot = eng::newImage(row.get(), "images/UI/settings/kropka.png");
+    row->dot = eng::newImage(content, "images/UI/settings/kropka.png");
     row->dot->x = 270;
     row->dot->y = -3;
   }
@@ -26,11 +29,10 @@ std::shared_ptr<SettingsRow> SettingsRow::create(eng::ParentRef parent, float x,
   t.font = kMenuFont;
   t.fontSize = 45;
   t.align = eng::TextAlign::Left;
-  row->label = eng::newText(row.get(), t);
+  row->label = eng::newText(content, t);
   row->label->anchorX = 0;
   row->label->x = -300;
   row->label->y = -5;
-  row->xScale = row->yScale = scale;
   row->x = x;
   row->y = y;
   row->implementBaseButton(*row);
