@@ -8,6 +8,8 @@
 #include "sources/AppDelegate/Class.h"
 #include "sources/Vec2D/Class.h"
 #include "sources/base/Palette/Palette.h"
+#include "sources/base/Display.h"
+#include "sources/base/Finalizable.h"
 #include "sources/base/SimpleStack.h"
 #include "sources/config/Links.h"
 #include "sources/effects/easing/jumping.h"
@@ -202,4 +204,26 @@ TEST(GroupToolTest, InsertBeforeDrawsTheObjectJustAboveTheReference) {
   auto stranger = eng::make<eng::Group>(nullptr);
   GroupTool::insertBefore(*g, stranger, c);  // comes in from elsewhere
   EXPECT_EQ(order(), "cxba");
+}
+
+TEST(BaseStubs, DisplayParamsAndFinalizableLogLines) {
+  eng::EngineConfig cfg = eng::EngineConfig::forTests();
+  cfg.windowWidth = 1280;  // wider than the content: margins left and right
+  cfg.windowHeight = 640;
+  eng::Engine engine{cfg};
+  auto p = getDisplayParams();
+  EXPECT_FLOAT_EQ(p.width, 640);
+  EXPECT_FLOAT_EQ(p.height, 320);
+  EXPECT_FLOAT_EQ(p.originX, -80);
+  EXPECT_FLOAT_EQ(p.originY, 0);
+  EXPECT_FLOAT_EQ(p.centerX, 240);
+  EXPECT_FLOAT_EQ(p.centerY, 160);
+
+  std::vector<std::string> lines;
+  int sink = eng::addLogSink([&](const std::string& l) { lines.push_back(l); });
+  auto f = Finalizable::create();
+  EXPECT_EQ(lines, std::vector<std::string>{"Finalizable::init"});
+  f->removeSelf();
+  EXPECT_EQ(lines, (std::vector<std::string>{"Finalizable::init", "Finalizable::finalize"}));
+  eng::removeLogSink(sink);
 }
