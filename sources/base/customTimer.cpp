@@ -23,8 +23,17 @@ eng::Timer customTimer::createTimer(double delayMs, std::function<void()> action
         delayMs,
         [this, act](eng::TimerEvent& e) {
           eng::Timer self = e.source;
-          if (*act) (*act)();
-          eng::performWithDelay(kDropDelayMs, [this, self](eng::TimerEvent&) { destroyTimer(self); });
+          auto drop = [this, self] {
+            eng::performWithDelay(kDropDelayMs, [this, self](eng::TimerEvent&) { destroyTimer(self); });
+          };
+          // Even an action that fails leaves the list.
+          try {
+            if (*act) (*act)();
+          } catch (...) {
+            drop();
+            throw;
+          }
+          drop();
         },
         1);
   } else {

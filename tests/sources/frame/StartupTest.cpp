@@ -140,3 +140,23 @@ TEST(Startup, WindowCloseEndsTheRunCleanly) {
   EXPECT_TRUE(game.engine().quitRequested());
   EXPECT_EQ(phases, std::vector<std::string>{"applicationExit"});
 }
+
+TEST(Startup, HeadlessSwitchIsADeveloperEnvironmentVariable) {
+  struct Case {
+    const char* value;  // null: unset
+    bool headless;
+  } cases[] = {{nullptr, false}, {"1", true}, {"0", false}, {"yes", false}};
+  for (const auto& c : cases) {
+    if (c.value) setenv("TIPTOE_HEADLESS", c.value, 1);
+    else unsetenv("TIPTOE_HEADLESS");
+    auto cfg = launchConfig();
+    EXPECT_EQ(cfg.headless, c.headless) << (c.value ? c.value : "unset");
+    EXPECT_FALSE(cfg.fixedStep);
+    EXPECT_EQ(cfg.windowWidth, 960);
+    EXPECT_EQ(cfg.windowHeight, 640);
+    EXPECT_EQ(cfg.contentWidth, 480);
+    EXPECT_EQ(cfg.contentHeight, 320);
+    EXPECT_EQ(cfg.fps, 60);
+  }
+  unsetenv("TIPTOE_HEADLESS");
+}

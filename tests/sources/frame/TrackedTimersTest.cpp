@@ -134,3 +134,10 @@ TEST_F(TrackedTimers, PausingAFinishedOneShotInItsDropWindowIsHarmless) {
   EXPECT_EQ(fired, 1);
   EXPECT_FALSE(timers.tracks(t));
 }
+
+TEST_F(TrackedTimers, AOneShotWhoseActionFailsStillLeavesTheList) {
+  engine.errors().setHandler([](const std::string&, const std::string&) { return true; });
+  auto t = timers.createTimer(100, [] { throw std::runtime_error("broken action"); });
+  at(300);
+  EXPECT_FALSE(timers.tracks(t));
+}
