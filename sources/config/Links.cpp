@@ -19,7 +19,8 @@ bool plainText(const std::string& s) {
 }  // namespace
 
 LinkSettings LinkSettings::defaults() {
-  return {"https://www.vellmora.example/", "https://www.brackenfold.example/", "example.vellmora.tiptoe.full"};
+  return {"https://www.vellmora.example/", "https://www.brackenfold.example/", "example.vellmora.tiptoe",
+          "example.vellmora.tiptoe.full"};
 }
 
 bool LinkSettings::isWebAddress(const std::string& url) {
@@ -49,6 +50,7 @@ LinkSettings LinkSettings::fromJson(const std::string& text) {
   };
   take("developerPage", s.developerPage, &isWebAddress);
   take("partnerPage", s.partnerPage, &isWebAddress);
+  take("storeId", s.storeId, &isStoreId);
   take("fullEditionStoreId", s.fullEditionStoreId, &isStoreId);
   return s;
 }

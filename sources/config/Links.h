@@ -1,7 +1,8 @@
 #pragma once
 // Addresses and the store identifier the game hands to the device services. Built-in defaults,
 // overridden by the resource file "config/links.json" when it is present:
-//   {"developerPage": "https://...", "partnerPage": "https://...", "fullEditionStoreId": "..."}
+//   {"developerPage": "https://...", "partnerPage": "https://...",
+//    "storeId": "...", "fullEditionStoreId": "..."}
 // Only http(s) addresses without spaces or control characters are accepted; anything else
 // keeps the default (with a log line), so a damaged file cannot turn into a command or path.
 #include <string>
@@ -11,7 +12,8 @@ namespace tiptoe {
 struct LinkSettings {
   std::string developerPage;
   std::string partnerPage;
-  std::string fullEditionStoreId;
+  std::string storeId;             // this edition, for the rating pop-up
+  std::string fullEditionStoreId;  // the closing screen's store badge
 
   static LinkSettings defaults();
   // Defaults with the overrides of a JSON text; bad or missing fields keep the defaults.

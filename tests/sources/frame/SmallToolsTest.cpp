@@ -183,6 +183,8 @@ TEST(LinkSettingsTest, OnlyWebAddressesAndPlainStoreIdsAreTaken) {
   EXPECT_FALSE(LinkSettings::isWebAddress("https://a b.example"));
   EXPECT_TRUE(LinkSettings::isWebAddress(d.developerPage));
   EXPECT_TRUE(LinkSettings::isStoreId(d.fullEditionStoreId));
+  EXPECT_TRUE(LinkSettings::isStoreId(d.storeId));
+  EXPECT_EQ(LinkSettings::fromJson(R"({"storeId":"a.b"})").storeId, "a.b");
 }
 
 TEST(GroupToolTest, InsertBeforeDrawsTheObjectJustAboveTheReference) {
