@@ -74,9 +74,14 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 }
 
 Engine::~Engine() {
-  // Services go first (newest first), while the engine is still current.
-  while (!order_.empty()) order_.pop_back();
-  services_.clear();
+  // Services go first (newest first), while the engine is still current and every older
+  // service is still reachable.
+  while (!order_.empty()) {
+    auto [key, svc] = std::move(order_.back());
+    order_.pop_back();
+    services_.erase(key);
+    svc.reset();
+  }
   hooks_.clear();
   stage_.reset();
   g_current = previous_;

@@ -89,7 +89,8 @@ class Engine {
   bool quitRequested() const { return quit_; }
 
   // Lazily made service of type T, constructed as T(Engine&); destroyed with the engine in
-  // reverse order of creation.
+  // reverse order of creation, one at a time, so a destructor may still use the services made
+  // before its own (one it asks for that is already gone is made afresh and destroyed next).
   template <class T>
   T& service() {
     auto key = std::type_index(typeid(T));
@@ -97,7 +98,7 @@ class Engine {
     if (it != services_.end()) return *static_cast<T*>(it->second.get());
     auto s = std::make_shared<T>(*this);
     services_[key] = s;
-    order_.push_back(s);
+    order_.push_back({key, s});
     return *s;
   }
   template <class T>
@@ -124,7 +125,7 @@ class Engine {
   std::vector<Hook> hooks_;
   HookId nextHook_ = 1;
   std::map<std::type_index, std::shared_ptr<void>> services_;
-  std::vector<std::shared_ptr<void>> order_;
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> order_;
   Engine* previous_ = nullptr;
 };
 

@@ -93,3 +93,24 @@ TEST(ContentMetrics, LetterBox) {
   EXPECT_FLOAT_EQ(m.screenOriginY, 0);
   EXPECT_NEAR(m.pixelAspect(), 16.f / 9, 1e-4);
 }
+
+namespace {
+struct Older {
+  explicit Older(Engine&) {}
+  int uses = 0;
+};
+struct Newer {
+  Engine& e;
+  explicit Newer(Engine& en) : e(en) { e.service<Older>(); }
+  ~Newer() { e.service<Older>().uses++; }  // must still find the older service alive
+};
+}  // namespace
+
+TEST(Services, DestroyedNewestFirstWhileOlderOnesAreStillThere) {
+  auto e = std::make_unique<Engine>();
+  e->service<Newer>();
+  Older* older = &e->service<Older>();
+  e.reset();  // ASan would flag a use after free in ~Newer
+  (void)older;
+  SUCCEED();
+}

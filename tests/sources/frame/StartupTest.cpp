@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -23,7 +24,7 @@ using namespace tiptoe;
 namespace {
 
 eng::EngineConfig testConfig(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("tiptoe-frame-" + name);
+  auto dir = std::filesystem::temp_directory_path() / ("tiptoe-frame-" + std::to_string(::getpid()) + "-" + name);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   auto c = eng::EngineConfig::forTests();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -69,7 +70,7 @@ namespace {
 class MenuFlow : public ::testing::Test {
  protected:
   static std::string docsDir() {
-    auto dir = std::filesystem::temp_directory_path() / "tiptoe-menu-flow";
+    auto dir = std::filesystem::temp_directory_path() / ("tiptoe-menu-flow-" + std::to_string(::getpid()));
     return dir.string();
   }
   void SetUp() override {

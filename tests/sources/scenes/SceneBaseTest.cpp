@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -79,7 +80,7 @@ class SceneBase : public ::testing::Test {
 
   static eng::EngineConfig config() {
     auto c = eng::EngineConfig::forTests();
-    auto dir = std::filesystem::temp_directory_path() / "tiptoe-scene-base";
+    auto dir = std::filesystem::temp_directory_path() / ("tiptoe-scene-base-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     c.documentsDir = dir.string();

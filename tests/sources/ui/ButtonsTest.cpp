@@ -48,7 +48,9 @@ TEST_F(Buttons, AClickIsATouchThatEndsOnTheButtonWhileItsPressHolds) {
     EXPECT_EQ(clicks, p.clicks) << p.what;
     EXPECT_FALSE(b->down) << p.what;
     EXPECT_FALSE(b->touchID) << p.what;
-    if (std::string(p.what) == "slid off, ended outside") EXPECT_EQ(releases, 2) << "release look at the slide and at the end";
+    if (std::string(p.what) == "slid off, ended outside") {
+      EXPECT_EQ(releases, 2) << "release look at the slide and at the end";
+    }
     b->removeSelf();
   }
 }
