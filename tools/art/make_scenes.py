@@ -23,14 +23,62 @@ def pine(x, base, h, w):
     return "".join(d)
 
 
+def spruce(x, base, h, w):
+    """A tall narrow fir: one jagged spire of drooping tiers."""
+    n = 7
+    left, right = [], []
+    for i in range(1, n + 1):
+        t = i / n
+        y = base - h + h * 0.88 * t
+        half = w / 2 * (0.15 + 0.85 * t)
+        right.append(f"L{x + half:.1f} {y:.1f}L{x + half * 0.62:.1f} {y - h * 0.02:.1f}")
+        left.insert(0, f"L{x - half * 0.62:.1f} {y - h * 0.02:.1f}L{x - half:.1f} {y:.1f}")
+    trunk = f"M{x - w * 0.06:.1f} {base - h * 0.14:.1f}h{w * 0.12:.1f}V{base:.1f}h{-w * 0.12:.1f}Z"
+    return f"M{x:.1f} {base - h:.1f}" + "".join(right) + "".join(left) + "Z" + trunk
+
+
 def round_tree(x, base, h, w, rnd):
-    """A broadleaf tree: trunk plus a cluster of circles."""
-    d = [f"M{x - w * 0.06:.1f} {base:.1f}L{x - w * 0.04:.1f} {base - h * 0.55:.1f}H{x + w * 0.04:.1f}L{x + w * 0.06:.1f} {base:.1f}Z"]
+    """A broadleaf tree: a forked trunk plus a cluster of circles."""
+    d = [f"M{x - w * 0.07:.1f} {base:.1f}C{x - w * 0.04:.1f} {base - h * 0.3:.1f} {x - w * 0.05:.1f} {base - h * 0.45:.1f} "
+         f"{x - w * 0.16:.1f} {base - h * 0.6:.1f}L{x - w * 0.1:.1f} {base - h * 0.64:.1f}C{x - w * 0.02:.1f} {base - h * 0.55:.1f} "
+         f"{x:.1f} {base - h * 0.5:.1f} {x + w * 0.02:.1f} {base - h * 0.6:.1f}L{x + w * 0.08:.1f} {base - h * 0.6:.1f}"
+         f"C{x + w * 0.05:.1f} {base - h * 0.4:.1f} {x + w * 0.05:.1f} {base - h * 0.25:.1f} {x + w * 0.08:.1f} {base:.1f}Z"]
     cy = base - h * 0.62
     for dx, dy, r in ((0, -0.18, 0.36), (-0.28, 0.02, 0.26), (0.28, 0.02, 0.26), (-0.12, 0.12, 0.24), (0.14, 0.12, 0.24)):
         rr = r * w * (0.9 + 0.2 * rnd.random())
         d.append(circle_d(x + dx * w, cy + dy * h, rr))
     return "".join(d)
+
+
+def oak(x, base, h, w, rnd):
+    """A wide, low-crowned tree: a leaning trunk under a flat, lumpy canopy."""
+    lean = rnd.uniform(-0.08, 0.08) * w
+    d = [f"M{x - w * 0.08:.1f} {base:.1f}Q{x - w * 0.02 + lean:.1f} {base - h * 0.3:.1f} {x + lean - w * 0.05:.1f} {base - h * 0.58:.1f}"
+         f"H{x + lean + w * 0.05:.1f}Q{x + w * 0.04 + lean:.1f} {base - h * 0.3:.1f} {x + w * 0.1:.1f} {base:.1f}Z"]
+    cy = base - h * 0.66
+    for i in range(7):
+        t = i / 6
+        cx = x + lean + (t - 0.5) * w * 0.9
+        r = w * (0.16 + 0.08 * math.sin(t * math.pi)) * (0.9 + 0.2 * rnd.random())
+        d.append(circle_d(cx, cy - h * 0.12 * math.sin(t * math.pi), r))
+    d.append(rrect_d(x + lean - w * 0.42, cy - h * 0.05, w * 0.84, h * 0.14, h * 0.07))
+    return "".join(d)
+
+
+def silhouette(d, fill, line, width=4):
+    """A shape made of overlapping pieces with one outline round the whole: a wide stroke under the fill."""
+    return (f'<path d="{d}" fill="{line}" stroke="{line}" stroke-width="{width * 2}" stroke-linejoin="round"/>'
+            f'<path d="{d}" fill="{fill}"/>')
+
+
+def tree(kind, x, base, h, rnd):
+    if kind == "pine":
+        return pine(x, base, h, h * 0.5)
+    if kind == "spruce":
+        return spruce(x, base, h, h * 0.32)
+    if kind == "round":
+        return round_tree(x, base, h * 0.9, h * 0.62, rnd)
+    return oak(x, base, h * 0.8, h * 0.8, rnd)
 
 
 def hills(w, base, amp, seed, n=6):
@@ -46,6 +94,72 @@ def hills(w, base, amp, seed, n=6):
     return d + f"L{w} {base + 2000}Z"
 
 
+def cloud(cx, cy, s):
+    """Cloud puffs; drawn as separate shapes inside one faded group so overlaps do not show."""
+    parts = [circle_d(cx + dx * s, cy + dy * s, r * s) for dx, dy, r in ((-62, 12, 38), (-10, -14, 54), (52, 4, 42))]
+    parts.append(rrect_d(cx - 104 * s, cy + 4 * s, 200 * s, 46 * s, 23 * s))
+    return parts
+
+
+def fern(x, y, s, flip, colour):
+    """A fern clump: three arching fronds of leaflets."""
+    out = []
+    for ang, L in ((-70, 90), (-40, 110), (-110, 80)):
+        a = math.radians(ang if not flip else -180 - ang)
+        ex, ey = x + math.cos(a) * L * s, y + math.sin(a) * L * s
+        mx, my = x + math.cos(a) * L * s * 0.5, y + math.sin(a) * L * s * 0.5 - 20 * s
+        d = f"M{x:.1f} {y:.1f}Q{mx:.1f} {my:.1f} {ex:.1f} {ey:.1f}"
+        out.append(f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{5 * s:.1f}" stroke-linecap="round"/>')
+        for k in range(1, 7):
+            t = k / 7
+            px = (1 - t) ** 2 * x + 2 * (1 - t) * t * mx + t * t * ex
+            py = (1 - t) ** 2 * y + 2 * (1 - t) * t * my + t * t * ey
+            ll = (1 - t * 0.6) * 24 * s
+            for side in (-1, 1):
+                b = a + side * 1.2
+                qx, qy = px + math.cos(b) * ll, py + math.sin(b) * ll
+                out.append(f'<path d="M{px:.1f} {py:.1f}Q{(px + qx) / 2 + 4 * s:.1f} {(py + qy) / 2 - 6 * s:.1f} {qx:.1f} {qy:.1f}" '
+                           f'fill="none" stroke="{colour}" stroke-width="{7 * s:.1f}" stroke-linecap="round"/>')
+    return "".join(out)
+
+
+def grass(x, y, s, colour):
+    d = (f"M{x - 20 * s:.1f} {y:.1f}Q{x - 14 * s:.1f} {y - 24 * s:.1f} {x - 28 * s:.1f} {y - 40 * s:.1f}"
+         f"Q{x - 6 * s:.1f} {y - 24 * s:.1f} {x - 2 * s:.1f} {y - 52 * s:.1f}Q{x + 6 * s:.1f} {y - 24 * s:.1f} {x + 24 * s:.1f} {y - 42 * s:.1f}"
+         f"Q{x + 14 * s:.1f} {y - 22 * s:.1f} {x + 20 * s:.1f} {y:.1f}Z")
+    return f'<path d="{d}" fill="{colour}"/>'
+
+
+def framing_trunk(doc, w, h, side, pal, rim):
+    """A big trunk at the screen edge with bark lines, roots spreading on the ground and (left) a
+    branch reaching in; a knot hole on the right one."""
+    x0 = 0 if side == 0 else w
+    sg = 1 if side == 0 else -1
+    g = h * 0.87
+    d = (f"M{x0 - sg * 20} -10L{x0 + sg * w * 0.075:.0f} -10C{x0 + sg * w * 0.062:.0f} {h * 0.4:.0f} "
+         f"{x0 + sg * w * 0.066:.0f} {h * 0.7:.0f} {x0 + sg * w * 0.1:.0f} {g - 30:.0f}"
+         f"C{x0 + sg * w * 0.12:.0f} {g - 6:.0f} {x0 + sg * w * 0.16:.0f} {g + 4:.0f} {x0 + sg * w * 0.19:.0f} {g + 8:.0f}"
+         f"C{x0 + sg * w * 0.15:.0f} {g + 16:.0f} {x0 + sg * w * 0.12:.0f} {g + 20:.0f} {x0 + sg * w * 0.115:.0f} {g + 40:.0f}"
+         f"L{x0 + sg * w * 0.12:.0f} {h + 10}"
+         f"L{x0 - sg * 20} {h + 10}Z")
+    doc.add(f'<path d="{d}" fill="{pal["trunk"]}" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>')
+    # lit edge towards the light (left trunk's inner edge faces away; keep a thin rim on both)
+    for k, (y0, y1, dx) in enumerate(((80, 330, 0.035), (420, 620, 0.045), (260, 520, 0.02), (700, 900, 0.05))):
+        doc.add(f'<path d="M{x0 + sg * w * dx:.0f} {y0}Q{x0 + sg * (w * dx + 10):.0f} {(y0 + y1) / 2:.0f} {x0 + sg * w * dx:.0f} {y1}" '
+                f'fill="none" stroke="{OUT}" stroke-width="5" stroke-linecap="round" opacity="0.45"/>')
+    doc.add(f'<path d="M{x0 + sg * w * 0.066:.0f} 40C{x0 + sg * w * 0.056:.0f} {h * 0.4:.0f} {x0 + sg * w * 0.06:.0f} {h * 0.65:.0f} '
+            f'{x0 + sg * w * 0.09:.0f} {g - 36:.0f}" fill="none" stroke="{rim}" stroke-width="6" stroke-linecap="round" opacity="0.5"/>')
+    if side == 0:
+        bx, by = w * 0.065, h * 0.3
+        br = (f"M{bx - 10:.0f} {by:.0f}C{bx + 60:.0f} {by - 20:.0f} {bx + 130:.0f} {by - 50:.0f} {bx + 190:.0f} {by - 80:.0f}"
+              f"L{bx + 196:.0f} {by - 62:.0f}C{bx + 130:.0f} {by - 20:.0f} {bx + 60:.0f} {by + 14:.0f} {bx - 10:.0f} {by + 26:.0f}Z")
+        doc.add(f'<path d="{br}" fill="{pal["trunk"]}" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>')
+        leaves = "".join(circle_d(bx + 190 + dx, by - 90 + dy, r) for dx, dy, r in ((0, 0, 52), (60, 16, 44), (-40, 24, 38), (26, 42, 40)))
+        doc.add(silhouette(leaves, pal["near"], OUT))
+    else:
+        doc.add(f'<ellipse cx="{w - w * 0.036:.0f}" cy="{h * 0.46:.0f}" rx="24" ry="40" fill="{OUT}" opacity="0.85"/>')
+
+
 def forest(doc, w, h, pal, seed, night):
     rnd = random.Random(seed)
     doc.add(f'<rect width="{w}" height="{h}" fill="{doc.linear([(0, pal["sky_top"]), (1, pal["sky_bottom"])])}"/>')
@@ -57,53 +171,66 @@ def forest(doc, w, h, pal, seed, night):
         for _ in range(70):
             x, y, r = rnd.uniform(0, w), rnd.uniform(0, h * 0.5), rnd.uniform(1.5, 4)
             doc.add(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.1f}" fill="#fffaf0" opacity="{rnd.uniform(0.4, 0.9):.2f}"/>')
-        doc.add(f'<circle cx="{lx}" cy="{ly}" r="{h * 0.075}" fill="{pal["moon"]}"/>'
-                f'<circle cx="{lx + h * 0.025}" cy="{ly + h * 0.012}" r="{h * 0.062}" fill="#efe2a8" opacity="0.6"/>'
-                f'<circle cx="{lx - h * 0.02}" cy="{ly - h * 0.02}" r="{h * 0.012}" fill="#e6d79a"/>')
+        # moon lit from its own upper left: a shade crescent to the lower right, two craters
+        mr = h * 0.075
+        cid = doc.uid("moon")
+        doc.define(f'<clipPath id="{cid}"><circle cx="{lx}" cy="{ly}" r="{mr}"/></clipPath>')
+        doc.add(f'<circle cx="{lx}" cy="{ly}" r="{mr}" fill="{pal["moon"]}"/>'
+                f'<g clip-path="url(#{cid})"><circle cx="{lx - mr * 0.25}" cy="{ly - mr * 0.25}" r="{mr * 1.02}" fill="none" '
+                f'stroke="#e6d79a" stroke-width="{mr * 0.35}"/></g>'
+                f'<circle cx="{lx - mr * 0.3}" cy="{ly - mr * 0.2}" r="{mr * 0.16}" fill="#ecdfa6"/>'
+                f'<circle cx="{lx + mr * 0.25}" cy="{ly + mr * 0.35}" r="{mr * 0.1}" fill="#ecdfa6"/>')
     else:
         doc.add(f'<circle cx="{lx}" cy="{ly}" r="{h * 0.07}" fill="{pal["sun"]}"/>')
-    # clouds
     for cx, cy, s in ((w * 0.62, h * 0.14, 1.0), (w * 0.86, h * 0.26, 0.7), (w * 0.4, h * 0.3, 0.8)):
-        col = "#5a5aa0" if night else "#ffffff"
-        d = "".join(circle_d(cx + dx * s, cy + dy * s, r * s) for dx, dy, r in ((-60, 10, 40), (0, -10, 55), (60, 10, 40)))
-        d += rrect_d(cx - 100 * s, cy, 200 * s, 50 * s, 25 * s)
-        doc.add(f'<path d="{d}" fill="{col}" opacity="{0.75 if night else 0.85}"/>')
-    # far hills, mid trees, near trees, ground
-    doc.add(f'<path d="{hills(w, h * 0.62, h * 0.18, seed)}" fill="{pal["far"]}"/>')
+        col = pal["cloud"]
+        doc.add(f'<g opacity="{0.7 if night else 0.9}" fill="{col}">'
+                + "".join(f'<path d="{p}"/>' for p in cloud(cx, cy, s)) + "</g>")
+    kinds = ["pine", "spruce", "round", "oak"]
+    # far: hills with a fringe of small trees, no outline
+    far_trees = []
+    x = -20
+    while x < w + 40:
+        hh = h * rnd.uniform(0.1, 0.16)
+        far_trees.append(tree(rnd.choice(kinds), x, h * 0.62, hh, rnd))
+        x += hh * rnd.uniform(0.3, 0.6)
+    doc.add(f'<path d="{"".join(far_trees)}{hills(w, h * 0.66, h * 0.16, seed)}" fill="{pal["far"]}"/>')
+    # mid: every kind, a rim colour on the lit side, no outline
     mid = []
     x = -40
+    i = 0
     while x < w + 80:
-        hh = h * rnd.uniform(0.28, 0.42)
-        ww = hh * rnd.uniform(0.45, 0.6)
-        mid.append(pine(x, h * 0.8, hh, ww) if rnd.random() < 0.6 else round_tree(x, h * 0.8, hh * 0.9, ww * 1.4, rnd))
-        x += ww * rnd.uniform(0.7, 1.1)
-    doc.add(f'<path d="{"".join(mid)}" fill="{pal["mid"]}"/>')
-    near = []
-    for x in (w * 0.08, w * 0.3, w * 0.55, w * 0.8, w * 0.97):
-        hh = h * rnd.uniform(0.5, 0.62)
-        near.append(pine(x, h * 0.86, hh, hh * 0.5) if rnd.random() < 0.5 else round_tree(x, h * 0.86, hh * 0.85, hh * 0.7, rnd))
-    doc.add(f'<path d="{"".join(near)}" fill="{pal["near"]}"/>')
-    doc.add(f'<path d="{hills(w, h * 0.86, h * 0.03, seed + 1, 8)}" fill="{pal["ground"]}"/>')
-    doc.add(f'<rect y="{h * 0.9}" width="{w}" height="{h * 0.1}" fill="{OUT}" opacity="0.35"/>')
-    # big framing trunks
+        hh = h * rnd.uniform(0.26, 0.42)
+        mid.append(tree(kinds[(i + rnd.randint(0, 1)) % 4], x, h * 0.8, hh, rnd))
+        x += hh * rnd.uniform(0.3, 0.5)
+        i += 1
+    mid_d = "".join(mid)
+    doc.add(f'<path d="{mid_d}" fill="{pal["mid_rim"]}" transform="translate(-6 -5)"/>')
+    doc.add(f'<path d="{mid_d}" fill="{pal["mid"]}"/>')
+    # near: hand-placed, one of each kind and a spare, outlined in a dark tint of the layer
+    near = [("round", w * 0.2, 0.58), ("spruce", w * 0.4, 0.62), ("oak", w * 0.62, 0.5), ("pine", w * 0.8, 0.6)]
+    for kind, x, hf in near:
+        doc.add(silhouette(tree(kind, x, h * 0.87, h * hf, rnd), pal["near"], pal["near_line"]))
+    # ground: a lit top band with a rim, then the dark soil with stones
+    ground = hills(w, h * 0.86, h * 0.03, seed + 1, 8)
+    doc.add(f'<path d="{ground}" fill="{pal["ground"]}" stroke="{pal["near_line"]}" stroke-width="4"/>')
+    doc.add(f'<path d="{ground}" fill="none" stroke="{pal["ground_rim"]}" stroke-width="6" transform="translate(0 6)" opacity="0.8"/>')
+    doc.add(f'<path d="M0 {h * 0.905}Q{w * 0.3} {h * 0.895} {w * 0.5} {h * 0.905}T{w} {h * 0.9}V{h}H0Z" fill="{pal["soil"]}"/>')
+    for sx, sy, rx in ((0.3, 0.95, 34), (0.52, 0.97, 22), (0.7, 0.94, 30), (0.9, 0.975, 18), (0.16, 0.985, 20)):
+        doc.add(f'<ellipse cx="{w * sx:.0f}" cy="{h * sy:.0f}" rx="{rx}" ry="{rx * 0.45:.0f}" fill="{pal["stone"]}"/>')
     for side in (0, 1):
-        x0 = 0 if side == 0 else w
-        sgn = 1 if side == 0 else -1
-        d = (f"M{x0 - sgn * 20} -10L{x0 + sgn * w * 0.07:.0f} -10C{x0 + sgn * w * 0.06:.0f} {h * 0.4:.0f} "
-             f"{x0 + sgn * w * 0.06:.0f} {h * 0.7:.0f} {x0 + sgn * w * 0.1:.0f} {h + 10}L{x0 - sgn * 20} {h + 10}Z")
-        doc.add(f'<path d="{d}" fill="{pal["near"]}" stroke="{OUT}" stroke-width="4" opacity="0.95"/>')
-    # mushrooms and grass tufts along the ground
-    for x in (w * 0.16, w * 0.2, w * 0.74, w * 0.88):
+        framing_trunk(doc, w, h, side, pal, pal["ground_rim"])
+    # ferns and grass hand-placed along the ground; mushrooms as the warm accent
+    for x, s, flip in ((0.27, 1.0, False), (0.47, 0.8, True), (0.58, 1.1, False), (0.77, 0.9, True)):
+        doc.add(fern(w * x, h * 0.875, s * 1.3, flip, pal["fern"]))
+    for x in (0.13, 0.24, 0.34, 0.43, 0.52, 0.66, 0.72, 0.84, 0.93):
+        doc.add(grass(w * x + rnd.uniform(-15, 15), h * 0.88, rnd.uniform(0.7, 1.1), pal["fern"]))
+    for x in (w * 0.16, w * 0.19, w * 0.74, w * 0.88):
         y = h * 0.875
         s = rnd.uniform(0.8, 1.2)
         doc.add(f'<path d="M{x - 6 * s} {y}V{y - 24 * s}H{x + 6 * s}V{y}Z" fill="#f6f0e3" stroke="{OUT}" stroke-width="4"/>'
                 f'<path d="M{x - 26 * s} {y - 22 * s}A26 22 0 0 1 {x + 26 * s} {y - 22 * s}Z" fill="#d8453b" stroke="{OUT}" stroke-width="4"/>'
                 f'<circle cx="{x - 9 * s}" cy="{y - 32 * s}" r="{4 * s}" fill="#fffaf0"/><circle cx="{x + 8 * s}" cy="{y - 28 * s}" r="{3 * s}" fill="#fffaf0"/>')
-    for x in range(60, w, 170):
-        xx = x + rnd.uniform(-30, 30)
-        y = h * 0.88
-        doc.add(f'<path d="M{xx - 22} {y}Q{xx - 16} {y - 28} {xx - 26} {y - 44}Q{xx - 4} {y - 26} {xx} {y - 50}Q{xx + 6} {y - 24} {xx + 26} {y - 40}Q{xx + 16} {y - 22} {xx + 22} {y}Z" '
-                f'fill="{PAL["leaf"]["shade"] if not night else "#3f6e6a"}" opacity="0.9"/>')
 
 
 def backgrounds():
@@ -116,11 +243,15 @@ def backgrounds():
 
 
 def gnome_hat(doc, x, y, s, tilt=-12):
+    """A gnome's hat with its tip flopping to the right lit from the upper left."""
     hat = PAL["hat"]
-    d = (f"M{-60 * s:.1f} 0C{-40 * s:.1f} {-60 * s:.1f} {-10 * s:.1f} {-150 * s:.1f} {30 * s:.1f} {-190 * s:.1f}"
-         f"C{34 * s:.1f} {-120 * s:.1f} {50 * s:.1f} {-50 * s:.1f} {62 * s:.1f} 0Z")
-    return doc.shape(d, hat["base"], hat["shade"], hat["highlight"], outline=9, depth=14 * s, sliver=6 * s,
-                     transform=f"translate({x} {y}) rotate({tilt})")
+    d = (f"M{-62 * s:.1f} 0C{-46 * s:.1f} {-70 * s:.1f} {-20 * s:.1f} {-150 * s:.1f} {24 * s:.1f} {-196 * s:.1f}"
+         f"C{52 * s:.1f} {-222 * s:.1f} {92 * s:.1f} {-206 * s:.1f} {104 * s:.1f} {-176 * s:.1f}"
+         f"C{84 * s:.1f} {-186 * s:.1f} {58 * s:.1f} {-178 * s:.1f} {46 * s:.1f} {-150 * s:.1f}"
+         f"C{44 * s:.1f} {-100 * s:.1f} {54 * s:.1f} {-46 * s:.1f} {64 * s:.1f} 0Z")
+    out = [doc.shape(d, hat["base"], hat["shade"], hat["highlight"], outline=9, depth=16 * s, sliver=7 * s,
+                     transform=f"translate({x} {y}) rotate({tilt})")]
+    return "".join(out)
 
 
 def logo3():
@@ -129,7 +260,7 @@ def logo3():
     size = fit_size("TIPTOE", 980, 300)
     doc.add(title_text(doc, "TIPTOE", 600, 340, size, fill=PAL["ui_amber"]["top"], outline=16, thicken=10))
     # a gnome hat perched on the first letter, leaves on the last
-    doc.add(gnome_hat(doc, 245, 150, 0.8, -18))
+    doc.add(gnome_hat(doc, 232, 172, 0.7, -16))
     leaf = PAL["leaf"]
     for dx, rot in ((0, -30), (40, 20)):
         d = "M0 0C20 -30 60 -30 80 0C60 30 20 30 0 0Z"
@@ -193,7 +324,7 @@ def intro_room():
     for x in range(0, w, 124):
         doc.add(f'<path d="M{x} 0V{h}" stroke="#3a2620" stroke-width="5" opacity="0.45"/>')
     # window with the night outside
-    wx, wy, wr = 300, 230, 150
+    wx, wy, wr = 410, 230, 150
     night = PAL["night"]
     doc.add(f'<circle cx="{wx}" cy="{wy}" r="{wr + 26}" fill="{PAL["wood"]["base"]}" stroke="{OUT}" stroke-width="5"/>')
     doc.add(f'<circle cx="{wx}" cy="{wy}" r="{wr}" fill="{doc.linear([(0, night["sky_top"]), (1, night["sky_bottom"])])}"/>')
@@ -207,7 +338,7 @@ def intro_room():
     pool = doc.radial([(0, b["glow"], 0.35), (1, b["glow"], 0)])
     doc.add(f'<ellipse cx="{w * 0.55}" cy="{h * 0.55}" rx="{w * 0.45}" ry="{h * 0.45}" fill="{pool}"/>')
     # shelf with books and jars on the right
-    sx, sy = 900, 250
+    sx, sy = 800, 250
     doc.add(f'<rect x="{sx}" y="{sy}" width="360" height="22" fill="{PAL["wood"]["base"]}" stroke="{OUT}" stroke-width="4"/>')
     colours = ["#8e3b5e", "#4d8fc4", "#6fae4b", "#d8a03a", "#a9302d", "#6a5a8a"]
     x = sx + 16
