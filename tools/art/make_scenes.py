@@ -338,8 +338,8 @@ def intro_room():
     pool = doc.radial([(0, b["glow"], 0.35), (1, b["glow"], 0)])
     doc.add(f'<ellipse cx="{w * 0.55}" cy="{h * 0.55}" rx="{w * 0.45}" ry="{h * 0.45}" fill="{pool}"/>')
     # shelf with books and jars on the right
-    sx, sy = 800, 250
-    doc.add(f'<rect x="{sx}" y="{sy}" width="360" height="22" fill="{PAL["wood"]["base"]}" stroke="{OUT}" stroke-width="4"/>')
+    sx, sy = 740, 250
+    doc.add(f'<rect x="{sx}" y="{sy}" width="400" height="22" fill="{PAL["wood"]["base"]}" stroke="{OUT}" stroke-width="4"/>')
     colours = ["#8e3b5e", "#4d8fc4", "#6fae4b", "#d8a03a", "#a9302d", "#6a5a8a"]
     x = sx + 16
     rnd = random.Random(3)
