@@ -23,6 +23,10 @@
 #include "sources/other/math.h"
 #include "sources/scenes/custom_scene.h"
 #include "sources/sharedData.h"
+#include "sources/ui/AlertBox/AlertBox.h"
+#include "sources/ui/PanelController/Controller.h"
+#include "sources/ui/PausePanel/Panel.h"
+#include "sources/ui/SpriteButton/Button.h"
 
 namespace tiptoe {
 namespace {
@@ -73,6 +77,14 @@ void addGameModules(ModuleCatalog& c) {
     return constants;
   });
   c.add("sources/Debug/Parse", [](AppDelegate&) -> std::any { return std::make_shared<ParseDebug>(); });
+  // The kit's fronts: their classes make the elements (create).
+  c.add("sources/ui/SpriteButton/Button", [](AppDelegate&) -> std::any { return classModule<SpriteButton>(); });
+  c.add("sources/ui/AlertBox/AlertBox", [](AppDelegate&) -> std::any { return classModule<AlertBox>(); });
+  c.add("sources/ui/PausePanel/Panel", [](AppDelegate&) -> std::any { return classModule<PausePanel>(); });
+  c.add("sources/ui/PanelController/Controller", [](AppDelegate&) -> std::any {
+    panelStack();  // the one stack of open panels exists from here on
+    return classModule<PanelController>();
+  });
   c.add("sources/scenes/custom_scene", [](AppDelegate&) -> std::any { return unowned(customScene()); });
 }
 
