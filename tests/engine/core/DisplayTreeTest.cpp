@@ -1,18 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/Engine.h"
+#include "engine/TestBox.h"
 
 using namespace eng;
 
-namespace {
-struct Box : DisplayObject {
-  float w, h;
-  Box(float w_, float h_) : w(w_), h(h_) {}
-  Bounds localBounds() const override {
-    return {-anchorX * w, -anchorY * h, (1 - anchorX) * w, (1 - anchorY) * h};
-  }
-};
-}  // namespace
+using eng_test::Box;
 
 TEST(DisplayTree, InsertMovesAndReparents) {
   Engine e;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Engine.h"
+#include "engine/TestBox.h"
 #include "input/Input.h"
 
 #include <SDL.h>
@@ -9,13 +10,7 @@ using namespace eng;
 
 namespace {
 
-struct Box : DisplayObject {
-  float w, h;
-  Box(float w_, float h_) : w(w_), h(h_) {}
-  Bounds localBounds() const override {
-    return {-anchorX * w, -anchorY * h, (1 - anchorX) * w, (1 - anchorY) * h};
-  }
-};
+using eng_test::Box;
 
 // Two overlapping boxes in a group, all recording what reaches them.
 struct Scene {

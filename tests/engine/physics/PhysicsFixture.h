@@ -7,17 +7,12 @@
 #include <string>
 
 #include "core/Engine.h"
+#include "engine/TestBox.h"
 #include "physics/Physics.h"
 
 namespace phys_test {
 
-struct Box : eng::DisplayObject {
-  float w, h;
-  Box(float w_, float h_) : w(w_), h(h_) {}
-  eng::Bounds localBounds() const override {
-    return {-anchorX * w, -anchorY * h, (1 - anchorX) * w, (1 - anchorY) * h};
-  }
-};
+using eng_test::Box;
 
 // A box with the fields a game object would carry, to read back from contacts.
 struct Platform : Box {
