@@ -20,6 +20,10 @@
 #include "sources/Game.h"
 #include "sources/base/Translator/Class.h"
 #include "sources/base/customTimer.h"
+#include "physics/Physics.h"
+#include "sources/scenes/custom_scene.h"
+#include "sources/scenes/menu2.h"
+#include "sources/ui/menu/LevelWidget/LevelWidget.h"
 #include "sources/sharedData.h"
 #include "sources/ui/AlertBox/AlertBox.h"
 #include "sources/ui/PanelController/Controller.h"
@@ -262,6 +266,39 @@ TEST(AppPause, QuitRoadLeavesForTheLevelMenuInOrder) {
     run.ms(12000);
     EXPECT_EQ(fired, 0) << "no tracked timer of the level fires after quitting";
   }
+}
+
+// A playing scene on the scene base pauses tweens, physics and tracked timers with the panel; the
+// real level menu it quits to must come up live, with physics running again after the fade-out.
+TEST(AppPause, QuitFromAPlayingSceneLeavesTheLevelMenuLive) {
+  struct TinyLevel : CustomScene {
+    void onCreate(eng::SceneEvent&) override {}
+  };
+  LaunchedGame run("quit-live");
+  eng::composer().registerScene("tests/custom_level", [] { return customScene().create<TinyLevel>(); });
+  run.enter("tests/custom_level");
+  run.ms(200);  // built behind the loading overlay
+  run.pauseButton().isVisible = true;
+  run.tapOn(run.pauseButton());
+  EXPECT_FALSE(eng::physics().running()) << "the scene paused with the panel";
+  run.ms(800);
+  run.tapOn(*run.pausePanel().backButton);
+  auto* alert = dynamic_cast<AlertBox*>(run.topPanel());
+  ASSERT_TRUE(alert);
+  run.ms(700);
+  run.tapOn(*alert->acceptButton);
+  run.ms(500);
+  EXPECT_EQ(run.events, (std::vector<std::string>{"pause", "resume"}));
+  EXPECT_TRUE(eng::physics().running());
+  EXPECT_EQ(eng::composer().currentName(), kLevelMenuScene);
+  auto names = eng::composer().loadedNames();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "tests/custom_level"), 0) << "the level was dropped";
+  EXPECT_FALSE(run.pauseButton().isVisible);
+  run.ms(1500);
+  auto* levelMenu = dynamic_cast<scenes::menu2*>(eng::composer().currentScene().get());
+  ASSERT_TRUE(levelMenu);
+  ASSERT_FALSE(levelMenu->tiles.empty());
+  EXPECT_TRUE(levelMenu->tiles.front()->touchEnabled) << "the tiles' hop-in was not cancelled";
 }
 
 TEST(AppPause, ResumeOpensThePausePanelOnlyOutsideTheNoPauseScenes) {
