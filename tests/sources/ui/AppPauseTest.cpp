@@ -123,6 +123,20 @@ TEST(AppPause, TheKitIsInTheRegistry) {
   EXPECT_EQ(openPanelCount(), 0);
 }
 
+TEST(AppPause, TheBuildLabelAndThePauseButtonComeToTheFrontEveryFrame) {
+  LaunchedGame run("front");
+  run.enterLevel();
+  auto& root = *eng::stage().root();
+  run.tapOn(run.pauseButton());  // the panel comes to the front as it shows
+  const auto alert = run.openAlert();
+  run.game->step();
+  const int top = root.numChildren() - 1;
+  EXPECT_EQ(root.indexOf(sharedData().backButton.get()), top);
+  EXPECT_EQ(root.indexOf(appDelegate().buildLabel.get()), top - 1);
+  EXPECT_LT(root.indexOf(alert.get()), top - 1);
+  EXPECT_LT(root.indexOf(appDelegate().pausePanel.get()), top - 1);
+}
+
 TEST(AppPause, ThePauseButtonOpensThePausePanelOnlyWithNoPanelOpen) {
   enum class Open { none, alert, pausePanelOnResume };
   struct Case {
