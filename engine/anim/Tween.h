@@ -43,6 +43,15 @@ struct TweenOptions {
   bool delta = false;  // values are changes relative to the start values
   std::vector<std::pair<TweenProp, double>> props{};
 
+  // Shorthand for the common case: a time, an easing and a delay.
+  static TweenOptions over(double ms, Easing e = {}, double delayMs = 0) {
+    TweenOptions o;
+    o.time = ms;
+    o.easing = std::move(e);
+    o.delay = delayMs;
+    return o;
+  }
+
   TweenOptions& set(TweenProp p, double v) {
     props.emplace_back(p, v);
     return *this;

@@ -6,15 +6,6 @@
 
 namespace tiptoe {
 
-namespace {
-eng::TweenOptions tween(double ms, eng::Easing easing) {
-  eng::TweenOptions o;
-  o.time = ms;
-  o.easing = std::move(easing);
-  return o;
-}
-}  // namespace
-
 std::shared_ptr<AlertBox> AlertBox::create(eng::ParentRef parent, float x, float y, const std::string& text) {
   auto a = eng::make<AlertBox>(parent.group);
   a->name = "AlertBox";
@@ -57,9 +48,9 @@ void AlertBox::ownShow() {
   auto& tw = eng::transition();
   tw.cancel(menu);
   tw.cancel(bg);
-  tw.to(menu, tween(300, eng::easing::inOutQuad).set(eng::TweenProp::alpha, 1));
-  tw.to(menu, tween(350, easing::ui).set(eng::TweenProp::xScale, 1).set(eng::TweenProp::yScale, 1));
-  auto o = tween(200, eng::easing::outQuad).set(eng::TweenProp::alpha, 1);
+  tw.to(menu, eng::TweenOptions::over(300, eng::easing::inOutQuad).set(eng::TweenProp::alpha, 1));
+  tw.to(menu, eng::TweenOptions::over(350, easing::ui).set(eng::TweenProp::xScale, 1).set(eng::TweenProp::yScale, 1));
+  auto o = eng::TweenOptions::over(200, eng::easing::outQuad).set(eng::TweenProp::alpha, 1);
   std::weak_ptr<eng::DisplayObject> weak = shared_from_this();
   o.onComplete = [this, weak](const eng::DisplayPtr&) {
     if (weak.expired()) return;
@@ -78,9 +69,9 @@ void AlertBox::ownHide() {
   auto& tw = eng::transition();
   tw.cancel(menu);
   tw.cancel(bg);
-  tw.to(menu, tween(250, eng::easing::inOutQuad).set(eng::TweenProp::alpha, 0));
-  tw.to(menu, tween(400, eng::easing::inOutQuad).set(eng::TweenProp::xScale, 0.001).set(eng::TweenProp::yScale, 0.001));
-  auto o = tween(400, eng::easing::outQuad).set(eng::TweenProp::alpha, 0);
+  tw.to(menu, eng::TweenOptions::over(250, eng::easing::inOutQuad).set(eng::TweenProp::alpha, 0));
+  tw.to(menu, eng::TweenOptions::over(400, eng::easing::inOutQuad).set(eng::TweenProp::xScale, 0.001).set(eng::TweenProp::yScale, 0.001));
+  auto o = eng::TweenOptions::over(400, eng::easing::outQuad).set(eng::TweenProp::alpha, 0);
   o.onComplete = [this](const eng::DisplayPtr&) {
     acceptButton->hide();
     cancelButton->hide();

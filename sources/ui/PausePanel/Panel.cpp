@@ -16,12 +16,6 @@ namespace tiptoe {
 
 namespace {
 
-eng::TweenOptions tween(double ms, eng::Easing easing) {
-  eng::TweenOptions o;
-  o.time = ms;
-  o.easing = std::move(easing);
-  return o;
-}
 
 // The progress object's settings calls; before the set-up has made it, a fresh one serves.
 Settings loadSettings() {
@@ -103,9 +97,9 @@ void PausePanel::ownShow() {
   auto& tw = eng::transition();
   tw.cancel(menu);
   tw.cancel(bg);
-  tw.to(menu, tween(300, eng::easing::inOutQuad).set(eng::TweenProp::alpha, 1));
-  tw.to(menu, tween(350, easing::ui).set(eng::TweenProp::xScale, 1).set(eng::TweenProp::yScale, 1));
-  auto o = tween(200, eng::easing::outQuad).set(eng::TweenProp::alpha, 1);
+  tw.to(menu, eng::TweenOptions::over(300, eng::easing::inOutQuad).set(eng::TweenProp::alpha, 1));
+  tw.to(menu, eng::TweenOptions::over(350, easing::ui).set(eng::TweenProp::xScale, 1).set(eng::TweenProp::yScale, 1));
+  auto o = eng::TweenOptions::over(200, eng::easing::outQuad).set(eng::TweenProp::alpha, 1);
   o.onComplete = [this](const eng::DisplayPtr&) {
     onScreen = true;
     continueButton->show();
@@ -129,9 +123,9 @@ void PausePanel::ownHide(const std::function<void()>& callback) {
   auto& tw = eng::transition();
   tw.cancel(menu);
   tw.cancel(bg);
-  tw.to(menu, tween(250, eng::easing::inOutQuad).set(eng::TweenProp::alpha, 0));
-  tw.to(menu, tween(400, eng::easing::inOutQuad).set(eng::TweenProp::xScale, 0.001).set(eng::TweenProp::yScale, 0.001));
-  auto o = tween(400, eng::easing::outQuad).set(eng::TweenProp::alpha, 0);
+  tw.to(menu, eng::TweenOptions::over(250, eng::easing::inOutQuad).set(eng::TweenProp::alpha, 0));
+  tw.to(menu, eng::TweenOptions::over(400, eng::easing::inOutQuad).set(eng::TweenProp::xScale, 0.001).set(eng::TweenProp::yScale, 0.001));
+  auto o = eng::TweenOptions::over(400, eng::easing::outQuad).set(eng::TweenProp::alpha, 0);
   o.onComplete = [this, callback](const eng::DisplayPtr&) {
     // The size is taken before the caller's callback runs.
     int open = panelStack().size();

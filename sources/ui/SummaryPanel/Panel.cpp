@@ -15,13 +15,6 @@ namespace tiptoe {
 
 namespace {
 
-eng::TweenOptions tween(double ms, eng::Easing easing, double delay = 0) {
-  eng::TweenOptions o;
-  o.time = ms;
-  o.delay = delay;
-  o.easing = std::move(easing);
-  return o;
-}
 
 // The star sound, loaded once.
 struct StarSound {
@@ -48,7 +41,7 @@ void StarPanel::showStars(int n) {
   for (int i = 0; i < n && i < static_cast<int>(stars.size()); ++i) {
     auto& star = stars[static_cast<size_t>(i)];
     star->alpha = 1;
-    eng::transition().to(star, tween(300, easing::ui, i * 450.0)
+    eng::transition().to(star, eng::TweenOptions::over(300, easing::ui, i * 450.0)
                                    .set(eng::TweenProp::xScale, SummaryPanel::kScale)
                                    .set(eng::TweenProp::yScale, SummaryPanel::kScale));
     trackedTimers().createTimer(200 + i * 450.0, [sound] { gameAudio().playSfx(sound); });
@@ -115,15 +108,15 @@ void SummaryPanel::ownShow(int stars) {
   auto& tw = eng::transition();
   tw.cancel(menu);
   tw.cancel(bg);
-  tw.to(menu, tween(300, eng::easing::inOutQuad).set(eng::TweenProp::alpha, 1));
-  tw.to(menu, tween(350, easing::ui).set(eng::TweenProp::xScale, 1).set(eng::TweenProp::yScale, 1));
-  auto o = tween(300, eng::easing::outQuad).set(eng::TweenProp::alpha, 1);
+  tw.to(menu, eng::TweenOptions::over(300, eng::easing::inOutQuad).set(eng::TweenProp::alpha, 1));
+  tw.to(menu, eng::TweenOptions::over(350, easing::ui).set(eng::TweenProp::xScale, 1).set(eng::TweenProp::yScale, 1));
+  auto o = eng::TweenOptions::over(300, eng::easing::outQuad).set(eng::TweenProp::alpha, 1);
   o.onComplete = [this, stars](const eng::DisplayPtr&) {
     const std::pair<SpriteButton*, double> hops[] = {
         {menuButton.get(), 50}, {retryButton.get(), 0}, {nextButton.get(), 70}};
     for (auto [button, delay] : hops) {
       button->touchEnabled = false;
-      auto hop = tween(300, easing::jumping, delay);
+      auto hop = eng::TweenOptions::over(300, easing::jumping, delay);
       hop.delta = true;
       hop.set(eng::TweenProp::y, 20);
       hop.onComplete = [button](const eng::DisplayPtr&) { button->touchEnabled = true; };
@@ -138,11 +131,11 @@ void SummaryPanel::ownHide(const std::function<void()>& callback) {
   auto& tw = eng::transition();
   tw.cancel(menu);
   tw.cancel(bg);
-  tw.to(menu, tween(400, eng::easing::inOutQuad)
+  tw.to(menu, eng::TweenOptions::over(400, eng::easing::inOutQuad)
                   .set(eng::TweenProp::alpha, 0)
                   .set(eng::TweenProp::xScale, 0.001)
                   .set(eng::TweenProp::yScale, 0.001));
-  auto o = tween(300, eng::easing::outQuad).set(eng::TweenProp::alpha, 0);
+  auto o = eng::TweenOptions::over(300, eng::easing::outQuad).set(eng::TweenProp::alpha, 0);
   o.onComplete = [this, callback](const eng::DisplayPtr&) {
     auto keep = shared_from_this();
     if (callback) callback();
