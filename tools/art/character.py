@@ -4,6 +4,9 @@
 A character folder holds one SVG per part and character.json:
   {"atlas": "<resource path>.atlas", "skeleton": "<resource path>.json", "page": "<name>.png",
    "scale": attachment scale (skeleton units per art px),
+   "origin": [x, y]?                                     the character-space point that lands on the
+                                                          skeleton's origin, where the scene places it
+                                                          (default 0,0: the feet)
    "parts": {"<region>": {"left": px, "top": px}},       where the part's canvas sits in character
                                                           space (feet at 0,0, y down, facing right)
    "bones": [{"name", "parent", "joint": [x, y] in character space, "scaleX"?}],
@@ -90,6 +93,7 @@ def build(folder, res, rsvg):
         f.write("\n".join(lines) + "\n")
 
     joints = {b["name"]: b.get("joint", [0, 0]) for b in desc["bones"]}
+    ox, oy = desc.get("origin", [0, 0])
     mirrored = {}
     bones = []
     for b in desc["bones"]:
@@ -103,7 +107,7 @@ def build(folder, res, rsvg):
             out["y"] = round(-(jy - py) * scale, 3)
             mirrored[b["name"]] = flip
         else:
-            out["x"], out["y"] = round(jx * scale, 3), round(-jy * scale, 3)
+            out["x"], out["y"] = round((jx - ox) * scale, 3), round(-(jy - oy) * scale, 3)
             mirrored[b["name"]] = 1
         if "scaleX" in b:
             out["scaleX"] = b["scaleX"]
@@ -127,7 +131,7 @@ def build(folder, res, rsvg):
     ys = [desc["parts"][n]["top"] for n in sizes] + [desc["parts"][n]["top"] + sizes[n][1] for n in sizes]
     skeleton = {
         "skeleton": {"hash": f"{pw}x{ph}-{len(sizes)}", "spine": "3.8.99",
-                     "x": round(min(xs) * scale, 2), "y": round(-max(ys) * scale, 2),
+                     "x": round((min(xs) - ox) * scale, 2), "y": round(-(max(ys) - oy) * scale, 2),
                      "width": round((max(xs) - min(xs)) * scale, 2), "height": round((max(ys) - min(ys)) * scale, 2),
                      "images": "./"},
         "bones": bones,
