@@ -256,7 +256,7 @@ def gnome_hat(doc, x, y, s, tilt=-12):
 
 def logo3():
     doc = Doc(1200, 460)
-    doc.add(soft_shadow(doc, 600, 420, 440, 26))
+    # no ground shadow: the logo floats over the trees, its letters carry their own drop shadow
     size = fit_size("TIPTOE", 980, 300)
     doc.add(title_text(doc, "TIPTOE", 600, 340, size, fill=PAL["ui_amber"]["top"], outline=16, thicken=10))
     # a gnome hat perched on the first letter, leaves on the last
@@ -286,32 +286,70 @@ def logos():
     doc.add(title_text(doc, "VELLMORA", 500, 520, fit_size("VELLMORA", 880, 150), fill="#fffaf0", outline=10,
                        shadow=False, tracking=8))
     doc.write("images/vellmora-logo.svg")
-    # main-menu developer button: white
+    # main-menu corner buttons: shown at 0.1 over the dark framing trunks, so each sits on a light
+    # plate with a plum rim that fills its picture; marks and names are plum on the plate
     doc = Doc(560, 400)
-    vellmora_mark(doc, 280, 150, 1.1, "#fffaf0", OUT)
-    doc.add(title_text(doc, "VELLMORA", 280, 360, fit_size("VELLMORA", 520, 110), fill="#fffaf0", outline=9, tracking=4))
+    badge_plate(doc)
+    vellmora_mark(doc, 280, 178, 0.95, PAL["ui_plum"]["top"], OUT)
+    doc.add(plate_name(doc, "VELLMORA", 280, 344, 440, 96))
     doc.write("images/vellmora_white_logo.svg")
-    # partner logo: a fern frond folded over an open book
+    # partner logo, on the splash and as the menu's other corner button: a fern frond rising
+    # from an open book
     doc = Doc(560, 400)
-    leaf = PAL["leaf"]
-    book = f"M100 240Q190 200 280 240Q370 200 460 240V300Q370 260 280 300Q190 260 100 300Z"
-    doc.add(doc.shape(book, PAL["paper"]["base"], PAL["paper"]["shade"], None, outline=9, depth=8))
-    doc.add(f'<path d="M280 240V300" stroke="{OUT}" stroke-width="7"/>')
-    stem = "M280 240C270 170 300 100 360 50"
-    doc.add(f'<path d="{stem}" fill="none" stroke="{OUT}" stroke-width="16" stroke-linecap="round"/>'
-            f'<path d="{stem}" fill="none" stroke="{leaf["shade"]}" stroke-width="7" stroke-linecap="round"/>')
-    for i in range(7):
-        t = i / 7
-        x = 280 + (360 - 280) * t ** 1.3 - 6 * math.sin(t * 3)
-        y = 230 - 180 * t
-        L = 70 * (1 - t * 0.7)
-        for side in (-1, 1):
-            rot = -90 + side * 60 + 20 * t
-            d = f"M0 0C{L * 0.3} {-L * 0.22} {L * 0.7} {-L * 0.2} {L} 0C{L * 0.7} {L * 0.2} {L * 0.3} {L * 0.22} 0 0Z"
-            doc.add(doc.shape(d, leaf["base"], leaf["shade"], None, outline=6, depth=5,
-                              transform=f"translate({x:.1f} {y:.1f}) rotate({rot + (0 if side > 0 else 180) + side * 70:.1f})"))
-    doc.add(title_text(doc, "BRACKENFOLD", 280, 370, fit_size("BRACKENFOLD", 520, 72), fill=PAL["ui_amber"]["top"], outline=8))
+    badge_plate(doc)
+    book = "M100 234Q190 200 280 232Q370 200 460 234V274Q370 242 280 274Q190 242 100 274Z"
+    doc.add(doc.shape(book, "#fffaf0", PAL["paper"]["shade"], None, outline=12, depth=10))
+    doc.add(f'<path d="M280 234V272" stroke="{OUT}" stroke-width="9" stroke-linecap="round"/>')
+    doc.add(fern_frond(doc, (280, 228), (296, 150), (352, 74), 9))
+    doc.add(plate_name(doc, "BRACKENFOLD", 280, 348, 440, 70))
     doc.write("images/brackenfold-logo.svg")
+
+
+def badge_plate(doc):
+    w, h = doc.w, doc.h
+    paper = PAL["paper"]
+    d = rrect_d(12, 12, w - 24, h - 24, 64)
+    doc.add(doc.shape(d, paper["base"], paper["shade"], "#fffdf6", outline=16, depth=18, sliver=10))
+
+
+def plate_name(doc, text, cx, baseline, max_width, size):
+    return title_text(doc, text, cx, baseline, fit_size(text, max_width, size), fill=OUT, outline=0.01,
+                      shadow=False, thicken=3)
+
+
+def fern_frond(doc, p0, p1, p2, pairs):
+    """One frond: a rachis along a quadratic curve with regular leaflet pairs shrinking to the tip.
+    Outline pass first for the whole frond, then the fills, so the silhouette reads as one shape."""
+    leaf = PAL["leaf"]
+
+    def at(t):
+        x = (1 - t) ** 2 * p0[0] + 2 * (1 - t) * t * p1[0] + t * t * p2[0]
+        y = (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * p1[1] + t * t * p2[1]
+        dx = 2 * (1 - t) * (p1[0] - p0[0]) + 2 * t * (p2[0] - p1[0])
+        dy = 2 * (1 - t) * (p1[1] - p0[1]) + 2 * t * (p2[1] - p1[1])
+        return x, y, math.degrees(math.atan2(dy, dx))
+
+    leaflets = []
+    for i in range(pairs):
+        t = 0.12 + 0.8 * i / (pairs - 1)
+        x, y, ang = at(t)
+        L = 78 * (1 - 0.72 * t)
+        for side in (-1, 1):
+            rot = ang + side * 58
+            d = f"M0 0C{L * 0.3:.1f} {-L * 0.26:.1f} {L * 0.75:.1f} {-L * 0.22:.1f} {L:.1f} 0C{L * 0.75:.1f} {L * 0.22:.1f} {L * 0.3:.1f} {L * 0.26:.1f} 0 0Z"
+            leaflets.append((d, f"translate({x:.1f} {y:.1f}) rotate({rot:.1f})", side))
+    tx, ty, tang = at(1.0)
+    tip = f"M0 -9C14 -8 26 -4 34 0C26 4 14 8 0 9Z"
+    leaflets.append((tip, f"translate({tx:.1f} {ty:.1f}) rotate({tang:.1f})", 1))
+    stem = f"M{p0[0]} {p0[1]}Q{p1[0]} {p1[1]} {p2[0]} {p2[1]}"
+    out = [f'<path d="{stem}" fill="none" stroke="{OUT}" stroke-width="22" stroke-linecap="round"/>']
+    for d, t, _ in leaflets:
+        out.append(f'<path d="{d}" transform="{t}" fill="{OUT}" stroke="{OUT}" stroke-width="14" stroke-linejoin="round"/>')
+    for d, t, side in leaflets:
+        # leaflets on the lower-right side of the rachis sit in shade, the others in light
+        out.append(f'<path d="{d}" transform="{t}" fill="{leaf["base"] if side < 0 else leaf["shade"]}"/>')
+    out.append(f'<path d="{stem}" fill="none" stroke="{leaf["shade"]}" stroke-width="8" stroke-linecap="round"/>')
+    return "".join(out)
 
 
 def intro_room():

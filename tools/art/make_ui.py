@@ -148,11 +148,13 @@ def settings_bars():
         bar = rrect_d(10, 14, w - 20, h - 38, (h - 38) / 2)
         doc.add(doc.shape(bar, doc.linear([(0, c["top"]), (1, c["bottom"])]), c["rim"], c["highlight"],
                           outline=9, depth=10, sliver=5))
-        cx, cy = w / 2 + 270, h / 2 - 3 - 10
+        # the row puts its check dot 270 right and 3 up of the picture's centre: the well is there
+        cx, cy = w / 2 + 270, h / 2 - 3
         if well:
-            doc.add(f'<circle cx="{cx}" cy="{cy}" r="40" fill="{PAL["ui_plum"]["bottom"]}" stroke="{OUT}" stroke-width="7"/>'
-                    f'<path d="M{cx - 28} {cy - 10}A30 30 0 0 1 {cx + 10} {cy - 28}" fill="none" stroke="{OUT}" '
-                    f'stroke-width="8" stroke-linecap="round" opacity="0.6"/>')
+            # an empty socket: rim ring, a light recessed floor whose upper-left inner wall is in
+            # shadow (the light comes from the upper left), so "off" reads as a hollow to fill
+            doc.add(f'<path d="{circle_d(cx, cy, 39)}" fill="{c["rim"]}" stroke="{OUT}" stroke-width="7"/>')
+            doc.add(doc.shape(circle_d(cx, cy, 31), "#fff1cf", "#c98a3a", None, outline=4, depth=-7))
         else:
             doc.add(glyph("reset", cx, cy, 62, outline=6))
         doc.write(f"images/UI/settings/{name}.svg")

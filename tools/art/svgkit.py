@@ -158,21 +158,22 @@ def glyph(name, cx, cy, size, fill=GLYPH, outline=6, stroke=OUT):
 
 
 def round_button(doc, glyph_name, colours="ui_amber", glyph_scale=0.5, extra=""):
-    """A round gradient button filling the canvas: plum outline, rim, top-left highlight, glyph."""
+    """A round button filling the canvas, cel shaded: a rim ring, a face with one shade band to
+    the lower right and one highlight sliver on the upper left, plum outline, glyph."""
     c = PAL[colours]
     w = doc.w
     ol = max(4, round(w * 0.034))
     cx, cy = w / 2, w / 2 - w * 0.02
     r = w / 2 - ol - w * 0.04
     doc.add(soft_shadow(doc, cx, w * 0.9, r * 0.8, w * 0.06))
-    body = doc.linear([(0, c["top"]), (1, c["bottom"])])
-    doc.add(f'<circle cx="{cx}" cy="{cy}" r="{r:.2f}" fill="{c["rim"]}"/>')
-    doc.add(f'<circle cx="{cx}" cy="{cy - r * 0.05:.2f}" r="{r * 0.88:.2f}" fill="{body}"/>')
-    doc.add(f'<path d="M{cx - r * 0.62:.1f} {cy - r * 0.38:.1f}A{r * 0.72:.1f} {r * 0.72:.1f} 0 0 1 {cx - r * 0.05:.1f} {cy - r * 0.8:.1f}" '
-            f'fill="none" stroke="{c["highlight"]}" stroke-width="{r * 0.1:.1f}" stroke-linecap="round" opacity="0.9"/>')
-    doc.add(f'<circle cx="{cx}" cy="{cy}" r="{r:.2f}" fill="none" stroke="{OUT}" stroke-width="{ol}"/>')
+    ring = circle_d(cx, cy, r)
+    doc.add(doc.shape(ring, c["bottom"], c["rim"], None, outline=0, depth=r * 0.1))
+    face = circle_d(cx, cy - r * 0.04, r * 0.84)
+    doc.add(doc.shape(face, c["top"], c["bottom"], c["highlight"], outline=0, depth=r * 0.2, sliver=r * 0.08))
+    doc.add(f'<path d="{face}" fill="none" stroke="{c["rim"]}" stroke-width="{ol * 0.5:.1f}"/>')
+    doc.add(f'<path d="{ring}" fill="none" stroke="{OUT}" stroke-width="{ol}"/>')
     if glyph_name:
-        doc.add(glyph(glyph_name, cx, cy - r * 0.02, r * 2 * glyph_scale, outline=ol * 0.8))
+        doc.add(glyph(glyph_name, cx, cy - r * 0.04, r * 2 * glyph_scale, outline=ol * 0.8))
     if extra:
         doc.add(extra)
 
