@@ -396,6 +396,12 @@ def intro_room():
             f'<path d="M{lx - 36} 92H{lx + 36}V104H{lx - 36}ZM{lx - 42} 158H{lx + 42}V172H{lx - 42}Z" fill="{PAL["wood"]["shade"]}" stroke="{OUT}" stroke-width="4"/>')
     # floor and a round rug where the gnomes stand
     doc.add(f'<path d="M0 {h * 0.8}Q{w / 2} {h * 0.76} {w} {h * 0.8}V{h}H0Z" fill="{b["floor"]}"/>')
+    # skirting board along the wall's foot, lit on its top edge, and floor-board seams fanning out
+    doc.add(f'<path d="M0 {h * 0.8}Q{w / 2} {h * 0.76} {w} {h * 0.8}" fill="none" stroke="{PAL["wood"]["shade"]}" stroke-width="14"/>'
+            f'<path d="M0 {h * 0.8 - 7}Q{w / 2} {h * 0.76 - 7} {w} {h * 0.8 - 7}" fill="none" stroke="{PAL["wood"]["highlight"]}" stroke-width="3" opacity="0.5"/>')
+    for i in range(-6, 7):
+        x0, x1 = w / 2 + i * 110, w / 2 + i * 190
+        doc.add(f'<path d="M{x0:.0f} {h * 0.79:.0f}L{x1:.0f} {h}" stroke="#3a2620" stroke-width="4" opacity="0.3"/>')
     doc.add(f'<ellipse cx="{w * 0.45}" cy="{h * 0.9}" rx="{w * 0.34}" ry="{h * 0.07}" fill="#8e3b5e" opacity="0.85"/>'
             f'<ellipse cx="{w * 0.45}" cy="{h * 0.9}" rx="{w * 0.3}" ry="{h * 0.05}" fill="none" stroke="#d8a03a" stroke-width="6" opacity="0.8"/>')
     doc.write("images/new_scene_intro/tlo.jpg.svg")
