@@ -14,6 +14,8 @@
 #include "sources/base/Translator/Class.h"
 #include "sources/base/customAudio.h"
 #include "sources/base/customTimer.h"
+#include "sources/base/SkeltaAnimation.h"
+#include "sources/other/SkeletonEffects/Controller.h"
 #include "sources/other/GameManager.h"
 #include "sources/other/level.h"
 #include "sources/storage/Level.h"
@@ -85,6 +87,9 @@ void addGameModules(ModuleCatalog& c) {
     panelStack();  // the one stack of open panels exists from here on
     return classModule<PanelController>();
   });
+  c.add("sources/base/SkeltaAnimation", [](AppDelegate&) -> std::any { return unowned(skeltaAnimation()); });
+  c.add("sources/other/SkeletonEffects/Controller",
+        [](AppDelegate&) -> std::any { return classModule<SkeletonEffects>(); });
   c.add("sources/scenes/custom_scene", [](AppDelegate&) -> std::any { return unowned(customScene()); });
 }
 

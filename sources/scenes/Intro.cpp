@@ -5,10 +5,9 @@
 #include "anim/Tween.h"
 #include "core/Log.h"
 #include "skeletal/AnimationState.h"
-#include "skeletal/Atlas.h"
 #include "skeletal/Skeleton.h"
-#include "skeletal/SkeletonJson.h"
 #include "skeletal/SkeletonObject.h"
+#include "sources/base/SkeltaAnimation.h"
 #include "sources/base/customTimer.h"
 #include "sources/other/GameManager.h"
 #include "sources/scenes/MenuCommon.h"
@@ -31,20 +30,14 @@ const std::vector<IntroCaption>& Intro::captions() {
 Intro::Actor Intro::loadActor(const std::string& folder, const std::string& animation, float x, float y, float scale) {
   Actor a;
   try {
-    auto atlas = eng::Atlas::load(folder + "skrzaty_M.atlas", folder);
-    eng::SkeletonJson reader(atlas);
-    reader.scale = scale;
-    auto data = reader.readFile(folder + "skrzaty_M.json");
-    a.skeleton = std::make_shared<eng::Skeleton>(data);
-    a.skeleton->setFlipY(true);  // the files are y-up; the display grows downward
+    SkeltaLoad loaded = skeltaAnimation().load("skrzaty_M.atlas", "skrzaty_M.json", x, y, scale, animation, folder);
+    a.skeleton = loaded.skeleton;
+    a.state = loaded.state;
     mainView->insert(a.skeleton->group);
-    a.skeleton->group->x = x;
-    a.skeleton->group->y = y;
-    a.state = std::make_shared<eng::AnimationState>(std::make_shared<eng::AnimationStateData>(data, 0.2f));
-    a.state->setAnimation(0, animation, true);
   } catch (const std::exception& ex) {
-    // The intro plays its captions without the figure rather than not at all.
-    eng::log(std::string("Intro: cannot load ") + folder + ": " + ex.what());
+    // The intro plays its captions without the figure rather than not at all (the loader has
+    // logged what failed).
+    eng::log(std::string("Intro: no figure from ") + folder + ": " + ex.what());
     a = {};
   }
   return a;

@@ -4,6 +4,7 @@
 #include "sources/scenes/SceneNames.h"
 #include "sources/scenes/Splash.h"
 #include "sources/scenes/custom_scene.h"
+#include "sources/scenes/gotcha_scene.h"
 #include "sources/scenes/menu.h"
 #include "sources/scenes/menu2.h"
 #include "sources/scenes/settings.h"
@@ -16,6 +17,7 @@ void registerMenuScenes(eng::SceneManager& manager) {
   manager.registerScene(names::kLevelMenu, [] { return customScene().create<menu2>(); });
   manager.registerScene(names::kIntro, [] { return customScene().create<Intro>(); });
   manager.registerScene(names::kSettings, [] { return customScene().create<settings>(); });
+  manager.registerScene(gotcha_scene::kName, [] { return customScene().create<gotcha_scene>(); });
 }
 
 }  // namespace tiptoe::scenes
