@@ -76,9 +76,10 @@ struct LaunchedGame {
   }
 
   void ms(double t) { game->engine().advanceMs(t); }
+  // Enters a scene the game registered (the menus, the settings, the restart scene) or the
+  // bare level.
   void enter(const std::string& scene) {
-    if (!eng::composer().hasFactory(scene))
-      eng::composer().registerScene(scene, [] { return std::make_shared<BareScene>(); });
+    if (!eng::composer().hasFactory(scene)) ADD_FAILURE() << "the game registers no scene " << scene;
     eng::composer().gotoScene(scene, {.time = 0});
     ms(100);
   }
