@@ -102,64 +102,86 @@ eng::SceneOptions restartTo(eng::Params params) {
 
 // ------------------------------------------------------------------ through the pause panel
 
-TEST(RestartScene, PausePanelRetryRebuildsTheLevelAndLandsInIt) {
-  auto docs = docsFolder("retry");
-  {
-    auto c = eng::EngineConfig::forTests();
-    c.resourceDir = TIPTOE_RESOURCE_DIR;
-    c.documentsDir = docs.string();
-    Game game(c);
-    auto ms = [&](double t) { game.engine().advanceMs(t); };
-    auto tapOn = [&](eng::DisplayObject& o) {
-      eng::Vec2 p = o.localToContent({0, 0});
-      eng::input().injectTouch("began", 0, p.x, p.y);
-      game.step();
-      eng::input().injectTouch("ended", 0, p.x, p.y);
-      game.step();
-    };
-    ms(Game::kLaunchDelayMs + 50);
-    ASSERT_TRUE(game.launched());
-    auto& manager = eng::composer();
-    ASSERT_TRUE(manager.hasFactory(gotcha_scene::kName)) << "the game registers the restart scene";
+// A level scene with no restart data of its own.
+struct PlainLevel : CustomScene {
+  void onCreate(eng::SceneEvent&) override {}
+};
 
-    LevelFactory levels;
-    levels.registerIn(manager);
-    ASSERT_TRUE(manager.loadScene(kOther));
-    manager.gotoScene(kLevel, {.time = 0});
-    ms(200);
-    auto first = levels.latest(kLevel);
-    ASSERT_TRUE(first && first->created);
-    auto& pauseButton = *sharedData().backButton;
-    pauseButton.isVisible = true;
+TEST(RestartScene, PausePanelRetryRebuildsTheLevelOrGoesToTheLevelMenu) {
+  struct Case {
+    const char* name;
+    const char* level;  // the scene the retry starts in
+    const char* landsIn;
+  } cases[] = {
+      {"with restart data", kLevel, kLevel},
+      {"without restart data", "tests/plain_level", kLevelMenuScene},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto docs = docsFolder(std::string("retry-") + (c.level == std::string(kLevel) ? "data" : "plain"));
+    {
+      auto config = eng::EngineConfig::forTests();
+      config.resourceDir = TIPTOE_RESOURCE_DIR;
+      config.documentsDir = docs.string();
+      Game game(config);
+      auto ms = [&](double t) { game.engine().advanceMs(t); };
+      auto tapOn = [&](eng::DisplayObject& o) {
+        eng::Vec2 p = o.localToContent({0, 0});
+        eng::input().injectTouch("began", 0, p.x, p.y);
+        game.step();
+        eng::input().injectTouch("ended", 0, p.x, p.y);
+        game.step();
+      };
+      ms(Game::kLaunchDelayMs + 50);
+      ASSERT_TRUE(game.launched());
+      auto& manager = eng::composer();
+      ASSERT_TRUE(manager.hasFactory(gotcha_scene::kName)) << "the game registers the restart scene";
 
-    tapOn(pauseButton);
-    ms(800);
-    auto& panel = *dynamic_cast<PausePanel*>(appDelegate().pausePanel.get());
-    ASSERT_TRUE(panel.retryButton->touchEnabled);
-    tapOn(*panel.retryButton);
-    auto* alert = dynamic_cast<AlertBox*>(panelStack().top().get());
-    ASSERT_TRUE(alert);
-    ms(700);
-    tapOn(*alert->acceptButton);
-    EXPECT_EQ(manager.currentName(), gotcha_scene::kName);
+      LevelFactory levels;
+      levels.registerIn(manager);
+      manager.registerScene("tests/plain_level", [] { return customScene().create<PlainLevel>(); });
+      ASSERT_TRUE(manager.loadScene(kOther));
+      manager.gotoScene(c.level, {.time = 0});
+      ms(200);
+      auto first = manager.getScene(c.level);
+      ASSERT_TRUE(first);
+      auto& pauseButton = *sharedData().backButton;
+      pauseButton.isVisible = true;
 
-    ms(50);  // the first entry waits for the restart scene's own build
-    EXPECT_EQ(levels.builds(kLevel), 1);
-    ms(400);
-    EXPECT_EQ(manager.currentName(), kLevel);
-    ASSERT_EQ(levels.builds(kLevel), 2) << "the level was built afresh";
-    auto second = levels.latest(kLevel);
-    ASSERT_TRUE(second);
-    EXPECT_NE(second, first);
-    EXPECT_TRUE(second->created);
-    EXPECT_EQ(second->entryPosition, "left");
-    EXPECT_TRUE(first->view->removed());
-    auto loaded = manager.loadedNames();
-    EXPECT_EQ(std::count(loaded.begin(), loaded.end(), kOther), 0) << "the listed scene was removed";
-    EXPECT_EQ(std::count(levels.journal.begin(), levels.journal.end(), std::string(kOther) + " onDestroy"), 1);
-    EXPECT_EQ(sharedData().scene, manager.getScene(kLevel));
+      tapOn(pauseButton);
+      ms(800);
+      auto& panel = *dynamic_cast<PausePanel*>(appDelegate().pausePanel.get());
+      ASSERT_TRUE(panel.retryButton->touchEnabled);
+      tapOn(*panel.retryButton);
+      auto* alert = dynamic_cast<AlertBox*>(panelStack().top().get());
+      ASSERT_TRUE(alert);
+      ms(700);
+      tapOn(*alert->acceptButton);
+      EXPECT_EQ(manager.currentName(), gotcha_scene::kName);
+
+      ms(50);  // the first entry waits for the restart scene's own build
+      EXPECT_EQ(manager.getScene(c.level), first);
+      ms(600);
+      EXPECT_EQ(manager.currentName(), c.landsIn);
+      EXPECT_TRUE(first->view->removed());
+      auto loaded = manager.loadedNames();
+      if (c.landsIn == std::string(kLevel)) {
+        ASSERT_EQ(levels.builds(kLevel), 2) << "the level was built afresh";
+        auto second = levels.latest(kLevel);
+        ASSERT_TRUE(second);
+        EXPECT_NE(second, first);
+        EXPECT_TRUE(second->created);
+        EXPECT_EQ(second->entryPosition, "left");
+        EXPECT_EQ(std::count(loaded.begin(), loaded.end(), kOther), 0) << "the listed scene was removed";
+        EXPECT_EQ(std::count(levels.journal.begin(), levels.journal.end(), std::string(kOther) + " onDestroy"), 1);
+        EXPECT_EQ(sharedData().scene, manager.getScene(kLevel));
+      } else {
+        // The level menu drops every hidden scene, the restart scene with them.
+        EXPECT_EQ(loaded, std::vector<std::string>{kLevelMenuScene});
+      }
+    }
+    std::filesystem::remove_all(docs);
   }
-  std::filesystem::remove_all(docs);
 }
 
 // ------------------------------------------------------------------ the scene on its own
