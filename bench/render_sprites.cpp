@@ -1,8 +1,11 @@
 // 2,000 pictures from 50 textures with mixed blend modes, drawn headless each frame.
-// Painter's order is kept, so batches are the natural runs of equal texture and blend: the
-// scene is laid out the way game scenes are (neighbours often share a sheet), in runs of
-// random length (the argument is the mean run length; 1 is the worst case, every neighbour
-// differs). Time per iteration is the time per frame. Counters: draw calls and sprites per frame.
+// Scenes are laid out in runs of equal texture and blend (neighbours often share a sheet), of
+// random length around a mean; the batcher may merge a draw into an earlier batch of the same
+// texture and blend when nothing drawn in between overlaps it, so the layout matters:
+//   runs of 40 / runs of 10: sprites anywhere on the 480 x 320 screen;
+//   every neighbour differs, spread: run length 1, sprites anywhere on the screen;
+//   every neighbour differs, overlapping: run length 1, all sprites in a 40 x 40 square.
+// Time per iteration is the time per frame. Counters: draw calls and sprites per frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -17,7 +20,12 @@
 
 namespace {
 
-void BM_RenderSprites(benchmark::State& state) {
+struct Layout {
+  int meanRun;
+  int areaW, areaH;  // sprites are placed at random in this square at the screen's top-left
+};
+
+void renderSprites(benchmark::State& state, Layout layout) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   eng::setLogEcho(false);
   eng::Engine engine(eng::EngineConfig::forTests());
@@ -36,18 +44,18 @@ void BM_RenderSprites(benchmark::State& state) {
   const eng::BlendMode modes[] = {eng::BlendMode::Normal, eng::BlendMode::Add, eng::BlendMode::Multiply,
                                   eng::BlendMode::Screen};
   std::mt19937 rng(7);
-  const int runLength = static_cast<int>(state.range(0));
-  int made = 0;
+  int made = 0, lastKey = -1;
   while (made < 2000) {
-    int tex = static_cast<int>(rng() % 50);
-    auto mode = modes[rng() % 4];
-    int run = runLength <= 1 ? 1 : 1 + static_cast<int>(rng() % (2 * runLength - 1));
+    int key = static_cast<int>(rng() % 200);
+    if (key == lastKey) continue;  // a run ends where the texture or blend changes
+    lastKey = key;
+    int run = layout.meanRun <= 1 ? 1 : 1 + static_cast<int>(rng() % (2 * layout.meanRun - 1));
     for (int i = 0; i < run && made < 2000; ++i, ++made) {
-      auto img = eng::newImage(nullptr, textures[tex], 16, 16);
-      img->x = static_cast<float>(rng() % 480);
-      img->y = static_cast<float>(rng() % 320);
+      auto img = eng::newImage(nullptr, textures[key % 50], 16, 16);
+      img->x = static_cast<float>(rng() % layout.areaW);
+      img->y = static_cast<float>(rng() % layout.areaH);
       img->rotation = static_cast<float>(rng() % 360);
-      img->material.blend = mode;
+      img->material.blend = modes[key / 50];
     }
   }
   for (auto _ : state) {
@@ -60,4 +68,7 @@ void BM_RenderSprites(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_RenderSprites)->Arg(1)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(renderSprites, runs_of_40, Layout{40, 480, 320})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(renderSprites, runs_of_10, Layout{10, 480, 320})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(renderSprites, all_differ_spread, Layout{1, 480, 320})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(renderSprites, all_differ_overlapping, Layout{1, 40, 40})->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -2,7 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "core/Log.h"
 #include "render/GlTexture.h"
@@ -104,6 +107,17 @@ GlBatch::~GlBatch() {
   glDeleteProgram(program_);
 }
 
+namespace {
+bool g_reordering = true;
+// Keeps one pass's pending vertices within a few megabytes; past this everything pending draws.
+constexpr size_t kMaxPendingVertices = 1 << 18;
+
+float area(float x0, float y0, float x1, float y1) { return (x1 - x0) * (y1 - y0); }
+}  // namespace
+
+void GlBatch::setReordering(bool on) { g_reordering = on; }
+bool GlBatch::reordering() { return g_reordering; }
+
 void GlBatch::begin(int pw, int ph, float ox, float oy, float scale, bool flipY) {
   glViewport(0, 0, pw, ph);
   glUseProgram(program_);
@@ -117,7 +131,7 @@ void GlBatch::begin(int pw, int ph, float ox, float oy, float scale, bool flipY)
   glDisable(GL_CULL_FACE);
   glEnable(GL_STENCIL_TEST);
   stencil_ = {};
-  haveState_ = false;
+  margin_ = scale > 0 ? 1.0f / scale : 1.0f;
 }
 
 void GlBatch::end() {
@@ -130,47 +144,114 @@ void GlBatch::setStencil(StencilState s) {
   if (s == stencil_) return;
   flush();
   stencil_ = s;
-  haveState_ = false;
+}
+
+GlBatch::Box GlBatch::boundsOf(const Vertex* v, int n) const {
+  float x0 = v[0].x, y0 = v[0].y, x1 = x0, y1 = y0;
+  bool finite = true;
+  for (int i = 0; i < n; ++i) {
+    float x = v[i].x, y = v[i].y;
+    finite &= std::isfinite(x) && std::isfinite(y);
+    x0 = std::min(x0, x);
+    x1 = std::max(x1, x);
+    y0 = std::min(y0, y);
+    y1 = std::max(y1, y);
+  }
+  if (!finite) {  // no telling where it lands: it overlaps everything
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    return {-inf, -inf, inf, inf};
+  }
+  return {x0 - margin_, y0 - margin_, x1 + margin_, y1 + margin_};
+}
+
+bool GlBatch::Pending::touches(const Box& b) const {
+  if (!all.touches(b)) return false;
+  for (int i = 0; i < partCount; ++i)
+    if (parts[i].touches(b)) return true;
+  return false;
+}
+
+void GlBatch::Pending::add(const Box& b) {
+  if (partCount == 0) all = b;
+  all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
+  if (partCount < kParts) {
+    parts[partCount++] = b;
+    return;
+  }
+  // Full: grow the part that grows least.
+  int best = 0;
+  float bestGrowth = std::numeric_limits<float>::infinity();
+  for (int i = 0; i < kParts; ++i) {
+    const Box& p = parts[i];
+    float grown = area(std::min(p.x0, b.x0), std::min(p.y0, b.y0), std::max(p.x1, b.x1), std::max(p.y1, b.y1));
+    float growth = grown - area(p.x0, p.y0, p.x1, p.y1);
+    if (growth < bestGrowth) {
+      bestGrowth = growth;
+      best = i;
+    }
+  }
+  Box& p = parts[best];
+  p = {std::min(p.x0, b.x0), std::min(p.y0, b.y0), std::max(p.x1, b.x1), std::max(p.y1, b.y1)};
+}
+
+GlBatch::Pending& GlBatch::batchFor(const Texture* texture, const Material& material, const Box& bounds) {
+  auto same = [&](const Pending& p) { return p.texture == texture && p.material == material; };
+  if (used_ > 0 && same(pending_[used_ - 1])) return pending_[used_ - 1];
+  if (g_reordering && used_ > 1) {
+    // The newest batch differs; look further back while nothing in between overlaps.
+    size_t stop = used_ > static_cast<size_t>(kLookBack) ? used_ - kLookBack : 0;
+    if (!pending_[used_ - 1].touches(bounds))
+      for (size_t j = used_ - 1; j-- > stop;) {
+        if (same(pending_[j])) return pending_[j];
+        if (pending_[j].touches(bounds)) break;
+      }
+  }
+  if (used_ == pending_.size()) pending_.emplace_back();
+  Pending& p = pending_[used_++];
+  p.texture = texture;
+  p.material = material;
+  p.partCount = 0;
+  p.idx.clear();
+  return p;
 }
 
 void GlBatch::triangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                         const uint16_t* indices, int indexCount, const Material& material) {
   if (!vertices || vertexCount <= 0) return;
-  if (!haveState_ || texture != texture_ || !(material == material_)) {
-    flush();
-    texture_ = texture;
-    material_ = material;
-    haveState_ = true;
-  }
-  auto base = static_cast<uint32_t>(verts_.size());
-  verts_.insert(verts_.end(), vertices, vertices + vertexCount);
+  scratch_.clear();
   if (indices) {
     for (int i = 0; i + 2 < indexCount; i += 3) {
       if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount)
         continue;  // a bad index drops its triangle, never reads past the vertices
-      for (int k = 0; k < 3; ++k) idx_.push_back(base + indices[i + k]);
+      for (int k = 0; k < 3; ++k) scratch_.push_back(indices[i + k]);
     }
   } else {
-    for (int i = 0; i + 2 < vertexCount; i += 3) {
-      idx_.push_back(base + i);
-      idx_.push_back(base + i + 1);
-      idx_.push_back(base + i + 2);
-    }
+    for (int i = 0; i + 2 < vertexCount; i += 3)
+      for (int k = 0; k < 3; ++k) scratch_.push_back(static_cast<uint32_t>(i + k));
   }
+  if (scratch_.empty()) return;
+  if (verts_.size() + static_cast<size_t>(vertexCount) > kMaxPendingVertices) flush();
+  Box bounds = boundsOf(vertices, vertexCount);
+  Pending& batch = batchFor(texture, material, bounds);
+  batch.add(bounds);
+  auto base = static_cast<uint32_t>(verts_.size());
+  verts_.insert(verts_.end(), vertices, vertices + vertexCount);
+  for (uint32_t i : scratch_) batch.idx.push_back(base + i);
 }
 
-void GlBatch::applyState() {
+void GlBatch::applyState(const Pending& p) {
   // Texture.
   GLuint tex = white_;
-  if (texture_) {
-    auto* gt = const_cast<GlTexture*>(dynamic_cast<const GlTexture*>(texture_));
+  if (p.texture) {
+    auto* gt = const_cast<GlTexture*>(dynamic_cast<const GlTexture*>(p.texture));
     GLuint id = gt ? gt->bind() : 0;
     tex = id ? id : white_;
   }
   glBindTexture(GL_TEXTURE_2D, tex);
 
   // Blend.
-  switch (material_.blend) {
+  const Material& material = p.material;
+  switch (material.blend) {
     case BlendMode::Normal:
       glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       break;
@@ -184,14 +265,14 @@ void GlBatch::applyState() {
       glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       break;
     case BlendMode::Custom: {
-      const auto& f = material_.factors;
+      const auto& f = material.factors;
       glBlendFuncSeparate(f.srcColor, f.dstColor, f.srcAlpha, f.dstAlpha);
       break;
     }
   }
   glBlendEquation(GL_FUNC_ADD);
-  glUniform1i(uEffect_, static_cast<int>(material_.effect));
-  glUniform1f(uAmount_, material_.effectAmount);
+  glUniform1i(uEffect_, static_cast<int>(material.effect));
+  glUniform1f(uAmount_, material.effectAmount);
 
   // Stencil.
   if (stencil_.write == 0) {
@@ -209,20 +290,31 @@ void GlBatch::applyState() {
 }
 
 void GlBatch::flush() {
-  if (idx_.empty()) {
+  if (used_ == 0) {
     verts_.clear();
     return;
   }
-  applyState();
+  // One upload for the lot; each batch draws its slice of the index buffer.
+  upload_.clear();
+  for (size_t i = 0; i < used_; ++i) upload_.insert(upload_.end(), pending_[i].idx.begin(), pending_[i].idx.end());
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts_.size() * sizeof(Vertex)), verts_.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx_.size() * sizeof(uint32_t)), idx_.data(), GL_STREAM_DRAW);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(idx_.size()), GL_UNSIGNED_INT, nullptr);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(uint32_t)), upload_.data(), GL_STREAM_DRAW);
+  size_t offset = 0;
+  for (size_t i = 0; i < used_; ++i) {
+    Pending& p = pending_[i];
+    if (p.idx.empty()) continue;
+    applyState(p);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(p.idx.size()), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(offset * sizeof(uint32_t)));
+    offset += p.idx.size();
+    ++drawCalls;
+    p.idx.clear();
+  }
   glBindVertexArray(0);
-  ++drawCalls;
   verts_.clear();
-  idx_.clear();
+  used_ = 0;
 }
 
 }  // namespace eng

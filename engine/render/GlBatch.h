@@ -1,6 +1,12 @@
 #pragma once
-// Internal: collects triangles and issues one draw call per run of triangles that share a
-// texture, a material and a stencil state. Painter's order is kept; nothing is sorted.
+// Internal: collects triangles into batches of one texture and material and issues one draw
+// call per batch when the stencil state changes or the pass ends.
+//
+// A draw whose texture or material differs from the newest batch may join an earlier batch
+// of the same ones: the batcher looks back over the last kLookBack batches, newest first, and
+// stops at the first one whose screen bounds touch the draw's. Joining moves the draw ahead of
+// only batches it does not overlap, so the picture is the one painter's order gives. Nothing
+// moves across a stencil change or a pass (render target): both draw everything pending.
 //
 // Colours are premultiplied throughout: textures are premultiplied on upload and the shader
 // premultiplies the vertex colour. Fill effects act on the premultiplied colour:
@@ -25,6 +31,11 @@ struct StencilState {
 
 class GlBatch : public DrawContext {
  public:
+  static constexpr int kLookBack = 64;
+  // Merging out of painter's order, on by default; off gives plain runs (tests compare both).
+  static void setReordering(bool on);
+  static bool reordering();
+
   GlBatch();
   ~GlBatch() override;
   GlBatch(const GlBatch&) = delete;
@@ -44,16 +55,36 @@ class GlBatch : public DrawContext {
   int drawCalls = 0;
 
  private:
+  // Content-unit box, grown by a pixel on each side so rounding never hides a shared pixel.
+  struct Box {
+    float x0, y0, x1, y1;
+    bool touches(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+  };
+  // A batch's bounds: their union, and up to kParts boxes that cover its draws more tightly
+  // (sprites of one sheet scattered over the screen would otherwise block every look-back).
+  static constexpr int kParts = 4;
+  struct Pending {
+    const Texture* texture = nullptr;
+    Material material;
+    Box all{};
+    Box parts[kParts]{};
+    int partCount = 0;
+    std::vector<uint32_t> idx;
+    bool touches(const Box& b) const;
+    void add(const Box& b);
+  };
+  Box boundsOf(const Vertex* vertices, int vertexCount) const;
+  Pending& batchFor(const Texture* texture, const Material& material, const Box& bounds);
   void flush();
-  void applyState();
+  void applyState(const Pending& p);
   unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
   int uProj_ = -1, uTex_ = -1, uEffect_ = -1, uAmount_ = -1, uMaskCut_ = -1;
-  std::vector<Vertex> verts_;
-  std::vector<uint32_t> idx_;
-  const Texture* texture_ = nullptr;
-  Material material_;
+  std::vector<Vertex> verts_;     // of every pending batch
+  std::vector<Pending> pending_;  // the first used_ are pending, in drawing order
+  size_t used_ = 0;
+  std::vector<uint32_t> scratch_, upload_;
+  float margin_ = 1;  // one pixel in content units
   StencilState stencil_;
-  bool haveState_ = false;
 };
 
 }  // namespace eng

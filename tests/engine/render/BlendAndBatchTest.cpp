@@ -68,8 +68,10 @@ TEST_F(RenderTest, TrianglesSharingTextureAndMaterialDrawInOneCall) {
   };
   const Case cases[] = {
       {"one texture", [] { for (int i = 0; i < 40; ++i) newImage(nullptr, "red.png")->x = i * 10; }, 1, 40},
-      {"alternating textures",
-       [] { for (int i = 0; i < 10; ++i) newImage(nullptr, i % 2 ? "red.png" : "green.png")->x = i * 10; }, 10, 10},
+      {"alternating textures, each overlapping the last",
+       [] { for (int i = 0; i < 10; ++i) newImage(nullptr, i % 2 ? "red.png" : "green.png")->x = i * 4; }, 10, 10},
+      {"alternating textures side by side",
+       [] { for (int i = 0; i < 10; ++i) newImage(nullptr, i % 2 ? "red.png" : "green.png")->x = i * 10; }, 2, 10},
       {"runs of textures",
        [] { for (int i = 0; i < 12; ++i) newImage(nullptr, i < 6 ? "red.png" : "green.png")->x = i * 10; }, 2, 12},
       {"alternating blend",
