@@ -123,6 +123,7 @@ TEST(RestartScene, PausePanelRetryRebuildsTheLevelOrGoesToTheLevelMenu) {
       auto config = eng::EngineConfig::forTests();
       config.resourceDir = TIPTOE_RESOURCE_DIR;
       config.documentsDir = docs.string();
+      LevelFactory levels;  // outlives the game, whose end removes the scenes that note into it
       Game game(config);
       auto ms = [&](double t) { game.engine().advanceMs(t); };
       auto tapOn = [&](eng::DisplayObject& o) {
@@ -137,7 +138,6 @@ TEST(RestartScene, PausePanelRetryRebuildsTheLevelOrGoesToTheLevelMenu) {
       auto& manager = eng::composer();
       ASSERT_TRUE(manager.hasFactory(gotcha_scene::kName)) << "the game registers the restart scene";
 
-      LevelFactory levels;
       levels.registerIn(manager);
       manager.registerScene("tests/plain_level", [] { return customScene().create<PlainLevel>(); });
       ASSERT_TRUE(manager.loadScene(kOther));
@@ -208,9 +208,9 @@ class Restart : public ::testing::Test {
   }
   gotcha_scene* restartScene() { return dynamic_cast<gotcha_scene*>(manager.getScene(gotcha_scene::kName).get()); }
 
+  LevelFactory levels;  // outlives the engine, whose end removes the scenes that note into it
   eng::Engine engine{config()};
   eng::SceneManager& manager = eng::composer();
-  LevelFactory levels;
 };
 
 }  // namespace
