@@ -136,8 +136,12 @@ bool SceneManager::gotoScene(const std::string& name, SceneOptions opts) {
     runQueued();
     return false;
   }
+  goingFrom_ = old;
+  goingTo_ = next;
   send(old, "hide", "will", opts.params);
   send(next, "show", "will", opts.params);
+  goingFrom_.reset();
+  goingTo_.reset();
   startTransition(old, next, opts);
   --depth_;
   runQueued();
@@ -201,7 +205,8 @@ void SceneManager::finishTransition() {
 void SceneManager::removeScene(const std::string& name) {
   ScenePtr s = getScene(name);
   if (!s) return;
-  if (transition_ && (transition_->from == s || transition_->to == s)) {
+  bool inGoTo = s == goingFrom_ || s == goingTo_;
+  if (inGoTo || (transition_ && (transition_->from == s || transition_->to == s))) {
     if (std::find(pendingRemoval_.begin(), pendingRemoval_.end(), name) == pendingRemoval_.end())
       pendingRemoval_.push_back(name);
     return;

@@ -129,6 +129,9 @@ class SceneManager {
   };
   std::vector<Queued> queued_;
   int depth_ = 0;
+  // The two scenes of a go-to while its will events run, before its transition exists: a
+  // removal asked for then waits, like one during the transition, until both did events.
+  ScenePtr goingFrom_, goingTo_;
   Engine::HookId hook_;
 };
 

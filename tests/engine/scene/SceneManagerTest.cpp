@@ -193,6 +193,29 @@ TEST_F(SceneFixture, SceneRemovedDuringItsTransitionIsDestroyedWhenItEnds) {
   EXPECT_EQ(composer().getScene("a"), nullptr);
 }
 
+// A restart scene removes the level it replaces from its own show "will": the level still gets
+// its hide "did" and only then its destroy, with or without a transition.
+TEST_F(SceneFixture, SceneRemovedByTheNewScenesWillShowIsDestroyedAfterItsHideDid) {
+  for (double time : {0.0, 200.0}) {
+    composer().registerScene("b", [&] {
+      auto r = std::make_shared<Recorder>(journal, "b");
+      r->onEvent = [](SceneEvent& e) {
+        if (e.name == "show" && e.phase == "will") composer().removeScene("a");
+      };
+      return r;
+    });
+    enter("a");
+    composer().gotoScene("b", {.effect = time > 0 ? "fade" : "", .time = time});
+    engine.advanceMs(time + 20);
+    EXPECT_EQ(journal, (Journal{"b create", "a hide will", "b show will", "a hide did", "b show did",
+                                "a destroy"}))
+        << "time " << time;
+    EXPECT_EQ(composer().getScene("a"), nullptr);
+    composer().removeScene("b");
+    journal.clear();
+  }
+}
+
 TEST_F(SceneFixture, PreloadCreatesOnlyAndTheLaterGoToDoesNotCreateAgain) {
   enter("a");
   EXPECT_TRUE(composer().loadScene("b", {{"doNotLoad", true}}));
