@@ -151,6 +151,11 @@ void HintDialogController::implementMessage(const std::shared_ptr<HintMessage>& 
         return false;
       },
       message);
+  message->addFinalizeListener([](eng::DisplayObject& self) {
+    auto& line = static_cast<HintMessage&>(self);
+    if (line.event && eng::Engine::exists()) eng::runtime().remove(line.event);
+    line.event = 0;
+  });
 }
 
 }  // namespace tiptoe

@@ -3,6 +3,7 @@
 
 #include "HintsFixture.h"
 #include "render/Factories.h"
+#include "skeletal/Animation.h"
 #include "skeletal/SkeletonData.h"
 #include "sources/ui/Dialog/Dialog.h"
 
