@@ -74,10 +74,10 @@ struct InventoryFixture : ::testing::Test {
   }
 
   void ms(double t) { engine->advanceMs(t); }
-  // Adds an item and lets it land and settle in its slot; the bar has closed again by then.
+  // Adds an item and lets it land and settle in its slot; the bar has closed and slid back in by then.
   InventoryItemPtr give(const std::string& name, const std::string& picture = "images/UI/INV/klucz.png") {
     auto item = bar->addItem(picture, name, true);
-    ms(3200);
+    ms(4000);
     return item;
   }
 
