@@ -427,6 +427,7 @@ TEST_F(NoiseMeterTest, UnsetClearsOnlyTheCurrentTargetAndAGoneTargetIsNeverCalle
   auto other = std::make_shared<AlarmOnly>();
   meter->unsetAlarmTarget(other.get());
   EXPECT_EQ(meter->alarmTarget(), static_cast<NoiseAlarmTarget*>(s.get())) << "another target leaves it";
+  ASSERT_TRUE(scenes.loadScene(kQuiet));
   noiseMeterSceneDidHide(*scenes.getScene(kQuiet));
   EXPECT_EQ(meter->alarmTarget(), static_cast<NoiseAlarmTarget*>(s.get()));
   noiseMeterSceneDidHide(*s);
