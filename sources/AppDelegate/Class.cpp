@@ -17,6 +17,8 @@
 #include "sources/base/customTimer.h"
 #include "sources/sharedData.h"
 #include "anim/Tween.h"
+#include "sources/ui/HintDialog/Class.h"
+#include "sources/ui/NoiseMeter/Meter.h"
 #include "sources/ui/AlertBox/AlertBox.h"
 #include "sources/ui/PanelController/Controller.h"
 #include "sources/ui/PausePanel/Panel.h"
@@ -215,7 +217,7 @@ void AppDelegate::setupPanels() {
   const auto& m = eng::display();
   const float cx = m.centerX(), cy = m.centerY();
   // TODO(inventory): the inventory at (ox + 25, cy - 30), moved to (ox, oy + 90), once built.
-  // TODO(hint bar): HintDialog::getInstance() once built.
+  HintDialog::getInstance();
   auto panel = PausePanel::create(nullptr, cx, cy);
   pausePanel = panel;
   auto* raw = panel.get();
@@ -237,12 +239,15 @@ void AppDelegate::setupPanels() {
       go.params = enterFromLeft();
       eng::composer().gotoScene(kLevelMenuScene, go);
       eng::transition().cancelAll();
-      // TODO(noise meter): reset, then hide the noise meter once it is built.
+      if (auto* meter = NoiseMeter::fromShared()) {
+        meter->reset();
+        meter->hide();
+      }
       trackedTimers().flushAllTimers();
       raw->hide({});
     };
   };
-  // TODO(noise meter): the noise meter at (cx, oy) once built.
+  sharedData().noiseMeter = NoiseMeter::create(nullptr, cx, m.screenOriginY);
 }
 
 void AppDelegate::loadBaseTranslations() {

@@ -25,6 +25,8 @@
 #include "sources/other/math.h"
 #include "sources/scenes/custom_scene.h"
 #include "sources/sharedData.h"
+#include "sources/ui/HintDialog/Class.h"
+#include "sources/ui/NoiseMeter/Meter.h"
 #include "sources/ui/AlertBox/AlertBox.h"
 #include "sources/ui/PanelController/Controller.h"
 #include "sources/ui/PausePanel/Panel.h"
@@ -80,6 +82,8 @@ void addGameModules(ModuleCatalog& c) {
   });
   c.add("sources/Debug/Parse", [](AppDelegate&) -> std::any { return std::make_shared<ParseDebug>(); });
   // The kit's fronts: their classes make the elements (create).
+  c.add("sources/ui/HintDialog/Class", [](AppDelegate&) -> std::any { return classModule<HintDialog>(); });
+  c.add("sources/ui/NoiseMeter/Meter", [](AppDelegate&) -> std::any { return classModule<NoiseMeter>(); });
   c.add("sources/ui/SpriteButton/Button", [](AppDelegate&) -> std::any { return classModule<SpriteButton>(); });
   c.add("sources/ui/AlertBox/AlertBox", [](AppDelegate&) -> std::any { return classModule<AlertBox>(); });
   c.add("sources/ui/PausePanel/Panel", [](AppDelegate&) -> std::any { return classModule<PausePanel>(); });

@@ -15,6 +15,7 @@
 #include "sources/other/game_state.h"
 #include "sources/other/level.h"
 #include "sources/sharedData.h"
+#include "sources/ui/NoiseMeter/Meter.h"
 
 namespace tiptoe {
 
@@ -125,6 +126,7 @@ void CustomScene::show(eng::SceneEvent& e) {
   }
   if (e.phase != "did") return;
   sharedData().scene = eng::composer().getScene(sceneName());
+  noiseMeterSceneDidShow(sharedData().scene);
   setBodiesEnabled(true);
   if (created) didShow(e);
   else {
@@ -140,7 +142,9 @@ void CustomScene::hide(eng::SceneEvent& e) {
     stopFrameLoop();
     return;
   }
-  if (e.phase == "did") didHide(e);
+  if (e.phase != "did") return;
+  noiseMeterSceneDidHide(*this);
+  didHide(e);
 }
 
 void CustomScene::destroy(eng::SceneEvent& e) {

@@ -9,6 +9,7 @@
 #include "sources/scenes/MenuCommon.h"
 #include "sources/scenes/SceneNames.h"
 #include "sources/sharedData.h"
+#include "sources/ui/NoiseMeter/Meter.h"
 #include "sources/ui/ButtonContainer/Container.h"
 #include "sources/ui/SpriteButton/Button.h"
 #include "sources/ui/menu/LevelWidget/LevelWidget.h"
@@ -106,6 +107,10 @@ void menu2::willShow(eng::SceneEvent&) {
 
 void menu2::didShow(eng::SceneEvent&) {
   playMenuMusic();
+  if (auto* meter = NoiseMeter::fromShared()) {
+    meter->reset();
+    meter->hide();
+  }
   sharedData().gnome.reset();
   eng::composer().removeHidden();
   for (auto& tile : tiles) {

@@ -1,3 +1,4 @@
+#include "sources/ui/NoiseMeter/Meter.h"
 #include "sources/ui/PausePanel/Panel.h"
 
 #include "anim/Tween.h"
@@ -173,7 +174,10 @@ void PausePanel::restartLevel() {
   go.params = restartParams(start, toRemove);
   eng::composer().gotoScene(kRestartScene, go);
   // TODO(inventory): show the inventory bar (Inventory::show) once the inventory exists.
-  // TODO(noise meter): reset and hide the noise meter once it exists.
+  if (auto* meter = NoiseMeter::fromShared()) {
+    meter->reset();
+    meter->hide();
+  }
   shared.createNewRateContext();
   trackedTimers().flushAllTimers();
   eng::transition().cancelAll();
