@@ -18,6 +18,7 @@
 #include "sources/sharedData.h"
 #include "anim/Tween.h"
 #include "sources/ui/HintDialog/Class.h"
+#include "sources/ui/Inventory/Inventory.h"
 #include "sources/ui/NoiseMeter/Meter.h"
 #include "sources/ui/AlertBox/AlertBox.h"
 #include "sources/ui/PanelController/Controller.h"
@@ -216,7 +217,10 @@ void AppDelegate::setupButtons() {
 void AppDelegate::setupPanels() {
   const auto& m = eng::display();
   const float cx = m.centerX(), cy = m.centerY();
-  // TODO(inventory): the inventory at (ox + 25, cy - 30), moved to (ox, oy + 90), once built.
+  auto inventory = Inventory::create(nullptr, m.screenOriginX + 25, cy - 30, 1);
+  inventory->x = m.screenOriginX;
+  inventory->y = m.screenOriginY + 90;
+  sharedData().inventory = inventory;
   HintDialog::getInstance();
   auto panel = PausePanel::create(nullptr, cx, cy);
   pausePanel = panel;

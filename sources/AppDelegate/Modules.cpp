@@ -26,6 +26,8 @@
 #include "sources/scenes/custom_scene.h"
 #include "sources/sharedData.h"
 #include "sources/ui/HintDialog/Class.h"
+#include "sources/ui/Inventory/Inventory.h"
+#include "sources/ui/crafting/Crafting.h"
 #include "sources/ui/NoiseMeter/Meter.h"
 #include "sources/ui/AlertBox/AlertBox.h"
 #include "sources/ui/PanelController/Controller.h"
@@ -82,6 +84,8 @@ void addGameModules(ModuleCatalog& c) {
   });
   c.add("sources/Debug/Parse", [](AppDelegate&) -> std::any { return std::make_shared<ParseDebug>(); });
   // The kit's fronts: their classes make the elements (create).
+  c.add("sources/ui/Inventory/Inventory", [](AppDelegate&) -> std::any { return classModule<Inventory>(); });
+  c.add("sources/ui/crafting", [](AppDelegate&) -> std::any { return unowned(crafting()); });
   c.add("sources/ui/HintDialog/Class", [](AppDelegate&) -> std::any { return classModule<HintDialog>(); });
   c.add("sources/ui/NoiseMeter/Meter", [](AppDelegate&) -> std::any { return classModule<NoiseMeter>(); });
   c.add("sources/ui/SpriteButton/Button", [](AppDelegate&) -> std::any { return classModule<SpriteButton>(); });

@@ -1,4 +1,5 @@
 #include "sources/scenes/Intro.h"
+#include "sources/ui/crafting/Crafting.h"
 
 #include <exception>
 
@@ -44,6 +45,7 @@ Intro::Actor Intro::loadActor(const std::string& folder, const std::string& anim
 }
 
 void Intro::onCreate(eng::SceneEvent&) {
+  crafting().init();
   const auto& m = eng::display();
   const float cx = m.centerX(), cy = m.centerY();
   const ScreenEdges edge = screenEdges();

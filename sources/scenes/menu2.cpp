@@ -10,6 +10,7 @@
 #include "sources/scenes/SceneNames.h"
 #include "sources/sharedData.h"
 #include "sources/ui/NoiseMeter/Meter.h"
+#include "sources/ui/crafting/Crafting.h"
 #include "sources/ui/ButtonContainer/Container.h"
 #include "sources/ui/SpriteButton/Button.h"
 #include "sources/ui/menu/LevelWidget/LevelWidget.h"
@@ -55,6 +56,7 @@ std::vector<TileState> menu2::tileStates(const GameManager& progress) {
 bool menu2::startLevel(int n) {
   if (n < 1 || n > kTiles) return false;
   gameState().newGame();
+  crafting().init();
   setShown(sharedData().inventory, true);
   sharedData().createNewRateContext();
   eng::Params params{{"position", std::string("left")}};
@@ -96,6 +98,7 @@ void menu2::onCreate(eng::SceneEvent&) {
   };
   buttons->addButton(backArrow);
 
+  crafting().init();
   setShown(sharedData().inventory, false);
   setShown(sharedData().ASelector, false);
 }
@@ -107,6 +110,7 @@ void menu2::willShow(eng::SceneEvent&) {
 
 void menu2::didShow(eng::SceneEvent&) {
   playMenuMusic();
+  crafting().hide();
   if (auto* meter = NoiseMeter::fromShared()) {
     meter->reset();
     meter->hide();

@@ -1,3 +1,4 @@
+#include "sources/ui/Inventory/Inventory.h"
 #include "sources/ui/NoiseMeter/Meter.h"
 #include "sources/ui/PausePanel/Panel.h"
 
@@ -173,7 +174,7 @@ void PausePanel::restartLevel() {
   go.time = 0;
   go.params = restartParams(start, toRemove);
   eng::composer().gotoScene(kRestartScene, go);
-  // TODO(inventory): show the inventory bar (Inventory::show) once the inventory exists.
+  if (auto* inventory = sharedInventory()) inventory->show();
   if (auto* meter = NoiseMeter::fromShared()) {
     meter->reset();
     meter->hide();
