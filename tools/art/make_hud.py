@@ -189,8 +189,311 @@ def noise_meter():
     noise_faces()
 
 
+# ====================================================================== inventory
+# Pocket: scale 0.26 at x -152 of the bar, so its 1520 px span x -349.6..45.6 units; slot 0 (the
+# larger first slot, 37.5 units) sits at x 20 = 1421 px, further slots every 30 units (115 px)
+# to the left from x -18 = 1275 px.
+
+def pocket():
+    w, h = 1520, 200
+    doc = Doc(w, h)
+    leather = {"base": "#a8683e", "shade": "#7e4a2c", "highlight": "#cf9462"}
+    sx = 1421
+    body = (f"M40 34H{sx - 60}A92 92 0 1 1 {sx - 60} 166H40A20 20 0 0 1 20 146V54A20 20 0 0 1 40 34Z")
+    doc.add(soft_shadow(doc, w / 2, 186, w / 2 - 40, 10, 0.3))
+    doc.add(doc.shape(body, leather["base"], leather["shade"], leather["highlight"], outline=9, depth=12, sliver=5))
+    # stitching just inside the edge
+    doc.add(stroke(f"M46 50H{sx - 70}M46 150H{sx - 70}", "#f2d6a8", 5, 'stroke-dasharray="16 12" opacity="0.9"'))
+    # slot wells
+    for k in range(1, 13):
+        x = 1275 - 115 * (k - 1)
+        if x < 60:
+            break
+        doc.add(f'<path d="{circle_d(x, 100, 52)}" fill="{leather["shade"]}" opacity="0.55"/>')
+    # the first slot: an amber ring where the chosen item sits
+    doc.add(doc.shape(circle_d(sx, 100, 80), doc.linear([(0, AMBER["top"]), (1, AMBER["bottom"])]), AMBER["rim"],
+                      AMBER["highlight"], outline=8, depth=8, sliver=4))
+    doc.add(f'<path d="{circle_d(sx, 100, 64)}" fill="#7e4a2c" stroke="{AMBER["rim"]}" stroke-width="5"/>')
+    doc.write("images/UI/inventory/kieszen.svg")
+
+
+def icon(path, draw, shadow=True):
+    """A 128 x 128 item icon; draw(doc) fills about 80 % of it."""
+    doc = Doc(128, 128)
+    if shadow:
+        doc.add(soft_shadow(doc, 64, 114, 38, 7, 0.3))
+    draw(doc)
+    doc.write(path)
+
+
+def sh(doc, d, colours, outline=5, depth=7, transform=""):
+    base, shade, hi = colours
+    return doc.shape(d, base, shade, hi, outline=outline, depth=depth, sliver=3, transform=transform)
+
+
+BRASS = ("#f2c94c", "#c9962a", "#fff0a0")
+GOLD = ("#ffd23f", "#e39a1c", "#fff2a8")
+STEEL = ("#b8c0cc", "#8a92a4", "#e4e8f0")
+IRON = ("#6a6478", "#4a4458", "#8e88a0")
+GLASS = ("#e8f4fa", "#c4dbe8", "#ffffff")
+RED = ("#d8453b", "#a9302d", "#ef6f5f")
+WOODC = (WOOD["base"], WOOD["shade"], WOOD["highlight"])
+
+
+def draw_key(doc):
+    t = "translate(64 60) rotate(-40) translate(-64 -60)"
+    stem = "M44 54H110V66H102V82H91V66H83V78H72V66H44Z"
+    doc.add(f'<g transform="{t}">' + sh(doc, stem, BRASS) + "</g>")
+    doc.add(f'<g transform="{t}">' + sh(doc, circle_d(30, 60, 22), BRASS) +
+            f'<circle cx="30" cy="60" r="9" fill="{PLUM["bottom"]}" stroke="{OUT}" stroke-width="5"/></g>')
+
+
+def draw_small_key(doc):
+    t = "translate(64 62) rotate(-40) scale(0.8) translate(-64 -60)"
+    stem = "M44 54H110V66H102V82H91V66H83V78H72V66H44Z"
+    doc.add(f'<g transform="{t}">' + sh(doc, stem, GOLD) + "</g>")
+    doc.add(f'<g transform="{t}">' + sh(doc, rrect_d(6, 36, 46, 48, 16), GOLD) +
+            f'<path d="M29 48l5 10l-5 12l-5 -12z" fill="{OUT}"/></g>')
+
+
+def draw_stick(doc):
+    d = "M22 104L100 20"
+    doc.add(outlined_stroke(d, WOOD["base"], 12))
+    doc.add(stroke("M26 98L96 24", WOOD["highlight"], 3, 'opacity="0.8"'))
+    doc.add(outlined_stroke("M66 60L88 66", WOOD["base"], 7))
+    leaf = "M88 66C96 56 112 58 116 66C108 76 96 76 88 66Z"
+    doc.add(sh(doc, leaf, (PAL["leaf"]["base"], PAL["leaf"]["shade"], "#a6d86e"), depth=4))
+
+
+def draw_weight(doc):
+    doc.add(outlined_stroke("M48 40A16 16 0 0 1 80 40", IRON[0], 10))
+    body = "M40 44H88L106 104Q108 110 100 110H28Q20 110 22 104Z"
+    doc.add(sh(doc, body, IRON, depth=10))
+    doc.add(f'<path d="{rrect_d(46, 70, 36, 18, 6)}" fill="{IRON[2]}" stroke="{OUT}" stroke-width="4"/>')
+
+
+def tube(colour):
+    base, shade, hi = colour
+
+    def draw(doc):
+        t = "rotate(20 64 64)"
+        glass = "M50 10H78V96A14 14 0 0 1 50 96Z"
+        liquid = "M50 52H78V96A14 14 0 0 1 50 96Z"
+        doc.add(f'<g transform="{t}">')
+        doc.add(doc.shape(glass, GLASS[0], GLASS[1], None, outline=0, depth=6))
+        doc.add(doc.shape(liquid, base, shade, hi, outline=0, depth=6, sliver=3))
+        doc.add(f'<path d="M50 52H78" stroke="{OUT}" stroke-width="3"/>')
+        doc.add(f'<path d="M56 22V90" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.8"/>')
+        doc.add(f'<path d="{glass}" fill="none" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>')
+        doc.add(sh(doc, rrect_d(44, 4, 40, 12, 5), ("#b8b0c8", "#8a82a0", "#e4e0ee"), depth=3))
+        doc.add("</g>")
+    return draw
+
+
+def draw_can(doc):
+    body = "M34 26H94V100A30 10 0 0 1 34 100Z"
+    doc.add(sh(doc, body, STEEL, depth=10))
+    doc.add(doc.shape("M34 44H94V84H34Z", "#d8453b", "#a9302d", None, outline=4, depth=8))
+    doc.add(f'<path d="M52 64l8-10 8 10-8 10z" fill="{PAL["buckle"]["base"]}" stroke="{OUT}" stroke-width="3"/>')
+    doc.add(doc.shape(ellipse_d(64, 26, 30, 10), "#dfe4ec", "#a8b0c0", None, outline=5, depth=3))
+    doc.add(f'<ellipse cx="64" cy="26" rx="20" ry="6" fill="none" stroke="#8a92a4" stroke-width="3"/>')
+
+
+def draw_opener(doc):
+    t = "rotate(-35 64 64)"
+    handle = rrect_d(56, 52, 16, 64, 8)
+    head = "M54 54V30Q54 12 70 12Q86 12 84 30L74 34L74 54Z"
+    doc.add(f'<g transform="{t}">' + sh(doc, head, STEEL, depth=5) + sh(doc, handle, RED, depth=5) +
+            f'<circle cx="64" cy="104" r="4" fill="{OUT}"/>'
+            f'<circle cx="69" cy="26" r="5" fill="{OUT}"/></g>')
+    # a screwdriver crossing it: the suitcase's tools
+    t2 = "rotate(35 64 64)"
+    doc.add(f'<g transform="{t2}">' + sh(doc, "M61 10H67V60H61Z", STEEL, depth=3) +
+            sh(doc, rrect_d(54, 58, 20, 56, 9), ("#4d8fc4", "#3a6a9e", "#7ab4de"), depth=5) + "</g>")
+
+
+def draw_food(doc):
+    bowl = "M18 64H110Q106 108 64 110Q22 108 18 64Z"
+    pieces = [(34, 56, 12), (52, 48, 13), (72, 50, 12), (90, 58, 11), (62, 36, 11), (44, 34, 9), (82, 38, 9)]
+    for x, y, r in pieces:
+        doc.add(sh(doc, circle_d(x, y, r), ("#e8a84a", "#c47e2a", "#ffd38a"), depth=4))
+    doc.add(sh(doc, bowl, ("#4d8fc4", "#3a6a9e", "#7ab4de"), depth=10))
+    doc.add(f'<path d="M30 80H98" stroke="#ffffff" stroke-width="5" stroke-dasharray="8 8" stroke-linecap="round" opacity="0.8"/>')
+
+
+def draw_potato_battery(doc):
+    potato = "M22 70C18 40 50 26 76 30C104 34 112 60 104 82C96 104 60 108 40 100C28 96 24 86 22 70Z"
+    doc.add(sh(doc, potato, ("#d9a760", "#b07e3e", "#f0c888"), depth=10))
+    for x, y in ((44, 60), (74, 80), (84, 52)):
+        doc.add(f'<circle cx="{x}" cy="{y}" r="3" fill="#8a5a2c"/>')
+    doc.add(sh(doc, "M44 36L50 12H58L54 38Z", ("#e08a50", "#b0643a", "#ffb080"), depth=3))
+    doc.add(sh(doc, "M78 34L86 10H94L86 38Z", STEEL, depth=3))
+    doc.add(stroke("M54 14Q70 2 88 12", "#d8453b", 4))
+    doc.add(outlined_stroke("M56 70l6 -10h-8l8 -12", "#ffd84a", 4, 3))
+
+
+def draw_mask(doc):
+    mask = "M20 50Q64 30 108 50L104 84Q64 110 24 84Z"
+    doc.add(outlined_stroke("M22 54Q6 66 24 80", "#e4e0ea", 4, 3))
+    doc.add(outlined_stroke("M106 54Q122 66 104 80", "#e4e0ea", 4, 3))
+    doc.add(sh(doc, mask, ("#9ad0e8", "#6aa4c4", "#cdeefa"), depth=10))
+    for y in (58, 68, 78):
+        doc.add(stroke(f"M30 {y}Q64 {y - 10 + (y - 58) * 0.6} 98 {y}", "#6aa4c4", 3))
+
+
+def draw_calipers(doc):
+    doc.add(outlined_stroke("M64 26L34 108", STEEL[0], 6))
+    doc.add(outlined_stroke("M64 26L94 108", STEEL[0], 6))
+    doc.add(outlined_stroke("M46 76Q64 84 82 76", "#f2c94c", 5, 3))
+    doc.add(sh(doc, circle_d(64, 26, 11), BRASS, depth=4))
+    doc.add(outlined_stroke("M64 14V6", STEEL[0], 5))
+    gem = "M94 98L104 108L94 122L84 108Z"
+    doc.add(sh(doc, gem, ("#a8e8f8", "#6ac0e0", "#ffffff"), depth=4))
+
+
+def draw_rod_carrot(doc):
+    doc.add(outlined_stroke("M14 112L96 16", WOOD["base"], 7))
+    doc.add(stroke("M96 16Q114 30 108 62", OUT, 3))
+    carrot = "M98 70Q108 62 116 70L110 112Q107 118 104 112Z"
+    doc.add(sh(doc, carrot, ("#f49a3a", "#d0702a", "#ffc070"), depth=5))
+    doc.add(sh(doc, "M104 68C96 54 104 50 108 62C110 50 118 54 112 68Z", (PAL["leaf"]["base"], PAL["leaf"]["shade"], "#a6d86e"), depth=3))
+    # harness loop on the rod
+    doc.add(outlined_stroke("M30 70Q18 96 44 100Q64 98 50 78", "#7a4a2a", 6, 3))
+    doc.add(f'<rect x="40" y="84" width="12" height="10" fill="{PAL["buckle"]["base"]}" stroke="{OUT}" stroke-width="3"/>')
+
+
+def draw_paint(doc):
+    body = "M26 40H102V100A38 12 0 0 1 26 100Z"
+    doc.add(outlined_stroke("M28 42Q64 -6 100 42", STEEL[0], 4, 3))
+    doc.add(sh(doc, body, STEEL, depth=10))
+    doc.add(doc.shape(ellipse_d(64, 40, 38, 12), "#8e8a98", "#6e6a78", None, outline=5, depth=3))
+    drip = "M40 42Q44 60 46 64Q50 70 54 64Q56 56 60 44Z"
+    doc.add(doc.shape(drip, "#8e8a98", None, None, outline=4))
+    doc.add(doc.shape("M26 62H102V86H26Z", "#f7ecd2", "#dccaa4", None, outline=4, depth=5))
+    doc.add(f'<circle cx="56" cy="74" r="7" fill="#2a1e33"/><circle cx="72" cy="74" r="7" fill="#ffffff" stroke="{OUT}" stroke-width="3"/>')
+
+
+def draw_sucker(doc):
+    doc.add(outlined_stroke("M64 24V84", WOOD["base"], 10))
+    doc.add(sh(doc, rrect_d(54, 12, 20, 18, 7), RED, depth=4))
+    cup = "M30 108Q30 82 64 80Q98 82 98 108Z"
+    doc.add(sh(doc, cup, ("#d8453b", "#a9302d", "#ef6f5f"), depth=8))
+
+
+def draw_microphone(doc):
+    t = "rotate(-25 64 64)"
+    doc.add(f'<g transform="{t}">' + sh(doc, "M54 60H74L70 116H58Z", IRON, depth=5) +
+            sh(doc, rrect_d(48, 56, 32, 10, 4), STEEL, depth=3) +
+            sh(doc, circle_d(64, 34, 26), STEEL, depth=8) + "</g>")
+    doc.add(f'<g transform="{t}">' + "".join(
+        stroke(f"M{44 + i * 8} {18 + abs(i - 2.5) * 3}V{52 - abs(i - 2.5) * 3}", "#8a92a4", 2.5) for i in range(6)) + "</g>")
+
+
+def draw_floppy(doc):
+    body = "M18 18H98L110 30V110H18Z"
+    doc.add(sh(doc, body, ("#4d8fc4", "#3a6a9e", "#7ab4de"), depth=10))
+    doc.add(sh(doc, "M38 18H86V50H38Z", STEEL, depth=4))
+    doc.add(f'<rect x="70" y="24" width="10" height="20" fill="{PLUM["bottom"]}"/>')
+    doc.add(doc.shape("M30 68H98V110H30Z", "#f7ecd2", "#dccaa4", None, outline=4, depth=5))
+    doc.add(stroke("M40 82H88M40 96H76", "#d8453b", 4))
+
+
+def draw_cheese(doc):
+    wedge = "M14 92L74 28L116 60V100H14Z"
+    doc.add(sh(doc, wedge, ("#ffd24a", "#e0a82a", "#fff0a0"), depth=10))
+    doc.add(stroke("M14 92L116 60", "#e0a82a", 4))
+    for x, y, r in ((40, 80, 7), (66, 88, 5), (90, 78, 8), (60, 56, 5)):
+        doc.add(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#d4961f" stroke="{OUT}" stroke-width="3"/>')
+
+
+def draw_grain(doc):
+    sack = "M30 44Q24 96 34 108H94Q104 96 98 44Q84 34 64 36Q44 34 30 44Z"
+    doc.add(sh(doc, sack, ("#d8c08a", "#b09a64", "#f0e0b0"), depth=10))
+    doc.add(doc.shape(ellipse_d(64, 44, 34, 10), "#f2d46a", "#d4a84a", None, outline=5, depth=3))
+    for x, y in ((50, 38), (62, 34), (76, 38), (56, 26), (70, 28), (64, 20)):
+        doc.add(f'<ellipse cx="{x}" cy="{y}" rx="6" ry="4" fill="#f2d46a" stroke="{OUT}" stroke-width="3" transform="rotate(-20 {x} {y})"/>')
+    doc.add(stroke("M40 54Q64 62 88 54", OUT, 4))
+
+
+def draw_sheep(doc):
+    fleece = ("M30 64C18 58 22 40 36 42C38 28 56 26 62 36C70 24 90 28 90 42C104 40 110 58 98 66"
+              "C106 78 94 92 82 86C76 98 56 98 50 88C38 94 24 82 30 64Z")
+    for x in (44, 56, 74, 86):
+        doc.add(outlined_stroke(f"M{x} 84V104", "#4a3d63", 6, 3))
+    doc.add(sh(doc, fleece, ("#f6f0e3", "#d9cebb", "#ffffff"), depth=8))
+    doc.add(sh(doc, ellipse_d(100, 56, 14, 12), ("#5a4a6a", "#43365c", "#7a6a8a"), depth=4))
+    doc.add(f'<circle cx="104" cy="53" r="3" fill="#ffffff"/>')
+
+
+def ball(colours, bands=None, spot=None):
+    def draw(doc):
+        d = circle_d(64, 62, 46)
+        cid = doc.uid("b")
+        doc.define(f'<clipPath id="{cid}"><path d="{d}"/></clipPath>')
+        doc.add(doc.shape(d, colours[0], colours[1], colours[2], outline=0, depth=14, sliver=5))
+        if bands:
+            doc.add(f'<g clip-path="url(#{cid})">' + "".join(
+                f'<path d="M0 {y}Q64 {y + 12} 128 {y}" stroke="{c}" stroke-width="{w}" fill="none"/>'
+                for y, c, w in bands) + "</g>")
+        if spot:
+            doc.add(spot)
+        doc.add(f'<path d="M34 44Q40 30 54 24" stroke="#ffffff" stroke-width="6" stroke-linecap="round" fill="none" opacity="0.75"/>')
+        doc.add(f'<path d="{d}" fill="none" stroke="{OUT}" stroke-width="5"/>')
+    return draw
+
+
+def draw_palette(doc):
+    pal = ("M64 16C100 16 118 40 116 66C114 86 96 84 88 90C80 98 92 112 72 112C38 112 12 92 12 64"
+           "C12 36 34 16 64 16ZM34 78A9 9 0 1 0 34.1 78Z")
+    doc.add(doc.shape(pal, WOOD["highlight"], WOOD["base"], "#e2be8a", outline=5, depth=8, sliver=3).replace(
+        "<use ", '<use fill-rule="evenodd" ', 1))
+    for x, y, c in ((42, 40, "#d8453b"), (66, 32, "#ffd23f"), (90, 42, "#4d8fc4"), (96, 66, "#6fae4b"), (58, 90, "#f6f0e3")):
+        doc.add(f'<circle cx="{x}" cy="{y}" r="9" fill="{c}" stroke="{OUT}" stroke-width="4"/>')
+
+
+def items():
+    icon("images/UI/INV/klucz.svg", draw_key)
+    icon("images/UI/INV/kluczyk.svg", draw_small_key)
+    icon("images/UI/INV/kijek.svg", draw_stick)
+    icon("images/UI/INV/odwaznk.svg", draw_weight)
+    icon("images/UI/INV/probowka1.svg", tube(("#5aa8e8", "#3a7ac4", "#9ad0f8")))
+    icon("images/UI/INV/probowka2.svg", tube(("#ffd84a", "#e0a82a", "#fff0a0")))
+    icon("images/UI/INV/probowka3.svg", tube(("#9ad84a", "#6aae3a", "#c8f08a")))
+    icon("images/UI/INV/puszka.svg", draw_can)
+    icon("images/UI/INV/otwieracz.svg", draw_opener)
+    icon("images/UI/INV/chrupki.svg", draw_food)
+    icon("images/UI/INV/ziemniak2.svg", draw_potato_battery)
+    icon("images/UI/INV/maska.svg", draw_mask)
+    icon("images/UI/INV/cyrkiel_tasma_diament.svg", draw_calipers)
+    icon("images/UI/INV/wedka+uprzaz+marchewka.svg", draw_rod_carrot)
+    icon("images/UI/INV/farba.svg", draw_paint)
+    icon("images/UI/INV/chwytak.svg", draw_sucker)
+    icon("images/UI/INV/mikrofon.svg", draw_microphone)
+    icon("images/UI/INV/dyskietka.svg", draw_floppy)
+    icon("images/UI/INV/ser.svg", draw_cheese)
+    icon("images/UI/INV/ZIARNA.svg", draw_grain)
+    icon("images/UI/INV/owieczka.svg", draw_sheep)
+    icon("images/UI/INV/pilka.svg", ball(("#e8b27a", "#c48a5a", "#f8d0a0"),
+                                         [(36, "#c46a3a", 7), (56, "#f6e0c0", 8), (76, "#b0583a", 10), (94, "#e0a070", 6)]))
+    icon("images/UI/INV/bila.svg", ball(("#d8453b", "#a9302d", "#ef6f5f"),
+                                        spot=f'<circle cx="60" cy="58" r="15" fill="#fffaf0" stroke="{OUT}" stroke-width="3"/>'
+                                             f'<circle cx="60" cy="58" r="5" fill="#a9302d"/>'))
+    icon("images/UI/INV/kula2.svg", ball(("#b8b0c8", "#8a82a0", "#e4e0ee"),
+                                         spot='<circle cx="80" cy="76" r="6" fill="#8a82a0"/><circle cx="50" cy="84" r="4" fill="#8a82a0"/>'
+                                              '<circle cx="76" cy="46" r="4" fill="#8a82a0"/>'))
+    icon("images/UI/INV/kula.svg", ball(("#ffb838", "#f07a2a", "#fff0a0"),
+                                        spot='<circle cx="64" cy="62" r="26" fill="#ffd84a" opacity="0.7"/>'))
+    icon("images/new_scene11/paleta.svg", draw_palette)
+
+
+def inventory():
+    pocket()
+    items()
+
+
 def main():
     noise_meter()
+    inventory()
 
 
 if __name__ == "__main__":
