@@ -491,9 +491,202 @@ def inventory():
     items()
 
 
+# ====================================================================== hint bar and its icons
+# The bar: group scale 0.25, bottom edge on the screen's bottom, centred; the text starts at
+# x -470 and its line sits 35 px above the bottom. A parrot badge sits left of the text.
+
+def parrot_head(doc, cx, cy, r):
+    green = ("#6fc24a", "#4f9a36", "#a6e07a")
+    doc.add(doc.shape(circle_d(cx, cy, r), green[0], green[1], green[2], outline=7, depth=r * 0.18, sliver=3))
+    doc.add(f'<path d="{ellipse_d(cx - r * 0.1, cy + r * 0.15, r * 0.42, r * 0.36)}" fill="#fff4d8"/>')
+    beak = f"M{cx + r * 0.3:.1f} {cy - r * 0.2:.1f}Q{cx + r * 1.15:.1f} {cy - r * 0.1:.1f} {cx + r * 0.55:.1f} {cy + r * 0.6:.1f}Q{cx + r * 0.45:.1f} {cy + r * 0.2:.1f} {cx + r * 0.2:.1f} {cy + r * 0.2:.1f}Z"
+    doc.add(doc.shape(beak, "#ffd23f", "#e39a1c", None, outline=6, depth=5))
+    doc.add(f'<circle cx="{cx - r * 0.05:.1f}" cy="{cy - r * 0.2:.1f}" r="{r * 0.18:.1f}" fill="#ffffff" stroke="{OUT}" stroke-width="5"/>'
+            f'<circle cx="{cx + r * 0.0:.1f}" cy="{cy - r * 0.2:.1f}" r="{r * 0.08:.1f}" fill="{OUT}"/>')
+    crest = f"M{cx - r * 0.5:.1f} {cy - r * 0.8:.1f}Q{cx - r * 0.7:.1f} {cy - r * 1.4:.1f} {cx - r * 0.1:.1f} {cy - r * 1.2:.1f}Q{cx - r * 0.2:.1f} {cy - r * 0.95:.1f} {cx:.1f} {cy - r * 0.95:.1f}Z"
+    doc.add(doc.shape(crest, "#d8453b", "#a9302d", None, outline=6, depth=4))
+
+
+def hint_bar():
+    w, h = 1220, 130
+    doc = Doc(w, h)
+    plate = rrect_d(60, 30, w - 70, h - 38, (h - 38) / 2)
+    doc.add(doc.shape(plate, "#fff4d8", "#ecd6a8", "#ffffff", outline=8, depth=8, sliver=4))
+    doc.add(f'<path d="{rrect_d(74, 42, w - 98, h - 62, (h - 62) / 2)}" fill="none" stroke="{AMBER["rim"]}" '
+            f'stroke-width="4" stroke-dasharray="18 12" opacity="0.55"/>')
+    doc.add(doc.shape(circle_d(66, 72, 56), doc.linear([(0, AMBER["top"]), (1, AMBER["bottom"])]), AMBER["rim"],
+                      AMBER["highlight"], outline=8, depth=8, sliver=4))
+    parrot_head(doc, 62, 80, 36)
+    doc.write("images/UI/WDialog/parot_dialog.svg")
+
+
+def control_button(path, draw, size=200):
+    """On-screen control (scale 0.3, half transparent; also 0.1 in the hint bar): a round amber
+    button with a white glyph, like the rest of the kit."""
+    from svgkit import round_button
+    doc = Doc(size, size)
+    round_button(doc, None, "ui_amber")
+    draw(doc, size / 2, size / 2 - size * 0.04, size)
+    doc.write(path)
+
+
+def arrow(direction):
+    def draw(doc, cx, cy, size):
+        doc.add(glyph("arrow_left" if direction < 0 else "arrow_right", cx, cy, size * 0.5, outline=size * 0.04))
+    return draw
+
+
+def draw_jump(doc, cx, cy, size):
+    s = size / 100
+    d = (f"M{cx:.1f} {cy - 30 * s:.1f}L{cx + 26 * s:.1f} {cy - 2 * s:.1f}H{cx + 11 * s:.1f}V{cy + 26 * s:.1f}"
+         f"H{cx - 11 * s:.1f}V{cy - 2 * s:.1f}H{cx - 26 * s:.1f}Z")
+    doc.add(f'<path d="{d}" fill="{OUT}" stroke="{OUT}" stroke-width="{size * 0.08:.1f}" stroke-linejoin="round"/>'
+            f'<path d="{d}" fill="{GLYPH}"/>')
+
+
+def draw_hand(doc, cx, cy, size, fill=GLYPH):
+    s = size / 100
+    palm = (f"M{cx - 20 * s:.1f} {cy + 26 * s:.1f}C{cx - 28 * s:.1f} {cy + 10 * s:.1f} {cx - 32 * s:.1f} {cy - 2 * s:.1f} {cx - 24 * s:.1f} {cy - 4 * s:.1f}"
+            f"L{cx - 16 * s:.1f} {cy + 4 * s:.1f}V{cy - 22 * s:.1f}A5 5 0 0 1 {cx - 6 * s:.1f} {cy - 22 * s:.1f}V{cy - 4 * s:.1f}"
+            f"V{cy - 28 * s:.1f}A5 5 0 0 1 {cx + 4 * s:.1f} {cy - 28 * s:.1f}V{cy - 4 * s:.1f}"
+            f"V{cy - 24 * s:.1f}A5 5 0 0 1 {cx + 14 * s:.1f} {cy - 24 * s:.1f}V{cy:.1f}"
+            f"V{cy - 16 * s:.1f}A5 5 0 0 1 {cx + 24 * s:.1f} {cy - 16 * s:.1f}V{cy + 12 * s:.1f}"
+            f"Q{cx + 22 * s:.1f} {cy + 26 * s:.1f} {cx + 14 * s:.1f} {cy + 30 * s:.1f}H{cx - 14 * s:.1f}Z")
+    doc.add(f'<path d="{palm}" fill="{OUT}" stroke="{OUT}" stroke-width="{size * 0.07:.1f}" stroke-linejoin="round"/>'
+            f'<path d="{palm}" fill="{fill}"/>')
+
+
+def controls():
+    control_button("images/interfejs/left.svg", arrow(-1))
+    control_button("images/interfejs/right.svg", arrow(1))
+    control_button("images/interfejs/jump.svg", draw_jump)
+    control_button("images/interfejs/action_unactive.svg", draw_hand)
+
+
+def action_icon(path, draw, size=144):
+    """Hint bar action icons (0.145 at play size, about 21 units): the context bubble's look, a
+    plum disc with an amber ring and a white glyph."""
+    doc = Doc(size, size)
+    c = size / 2
+    doc.add(soft_shadow(doc, c, size * 0.9, size * 0.32, size * 0.05))
+    doc.add(doc.shape(circle_d(c, c - 3, c - 10), doc.linear([(0, AMBER["top"]), (1, AMBER["bottom"])]),
+                      AMBER["rim"], AMBER["highlight"], outline=7, depth=6, sliver=3))
+    doc.add(doc.shape(circle_d(c, c - 4, c - 22), PLUM["top"], PLUM["bottom"], PLUM["highlight"], outline=4, depth=6, sliver=3))
+    draw(doc, c, c - 4, size)
+    doc.write(path)
+
+
+def icon_pickup(doc, cx, cy, size):
+    draw_hand(doc, cx, cy + size * 0.06, size * 0.5)
+    s = size / 100
+    d = f"M{cx:.1f} {cy - 34 * s:.1f}l{10 * s:.1f} {10 * s:.1f}h{-6 * s:.1f}v{6 * s:.1f}h{-8 * s:.1f}v{-6 * s:.1f}h{-6 * s:.1f}Z"
+    doc.add(f'<path d="{d}" fill="#ffd84a" stroke="{OUT}" stroke-width="3" stroke-linejoin="round"/>')
+
+
+def icon_push(doc, cx, cy, size):
+    s = size / 100
+    box = rrect_d(cx + 2 * s, cy - 14 * s, 22 * s, 28 * s, 3)
+    doc.add(f'<path d="{box}" fill="{WOOD["highlight"]}" stroke="{OUT}" stroke-width="4"/>')
+    d = f"M{cx - 26 * s:.1f} {cy - 5 * s:.1f}H{cx - 12 * s:.1f}V{cy - 13 * s:.1f}L{cx - 1 * s:.1f} {cy:.1f}L{cx - 12 * s:.1f} {cy + 13 * s:.1f}V{cy + 5 * s:.1f}H{cx - 26 * s:.1f}Z"
+    doc.add(f'<path d="{d}" fill="{GLYPH}" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>')
+
+
+def icon_use(doc, cx, cy, size):
+    s = size / 100
+    teeth = []
+    for k in range(8):
+        a = math.radians(k * 45)
+        teeth.append(f'<rect x="{-4 * s:.1f}" y="{-26 * s:.1f}" width="{8 * s:.1f}" height="{10 * s:.1f}" '
+                     f'transform="translate({cx:.1f} {cy:.1f}) rotate({k * 45})" fill="{GLYPH}" stroke="{OUT}" stroke-width="3"/>')
+    doc.add("".join(teeth))
+    doc.add(f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="{19 * s:.1f}" fill="{GLYPH}" stroke="{OUT}" stroke-width="4"/>'
+            f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="{7 * s:.1f}" fill="{PLUM["bottom"]}" stroke="{OUT}" stroke-width="3"/>')
+
+
+def icon_climb(doc, cx, cy, size):
+    s = size / 100
+    d = (f"M{cx - 12 * s:.1f} {cy + 28 * s:.1f}V{cy - 28 * s:.1f}M{cx + 12 * s:.1f} {cy + 28 * s:.1f}V{cy - 28 * s:.1f}"
+         + "".join(f"M{cx - 12 * s:.1f} {cy + k * s:.1f}H{cx + 12 * s:.1f}" for k in (-18, -4, 10, 24)))
+    doc.add(stroke(d, OUT, 10 * s) + stroke(d, GLYPH, 5 * s))
+    doc.add(f'<path d="M{cx + 20 * s:.1f} {cy - 10 * s:.1f}l{8 * s:.1f} {-10 * s:.1f}l{8 * s:.1f} {10 * s:.1f}Z" '
+            f'fill="#ffd84a" stroke="{OUT}" stroke-width="3" stroke-linejoin="round"/>')
+
+
+def action_icons():
+    action_icon("images/UI/action/iconsBG/pickup.svg", icon_pickup)
+    action_icon("images/UI/action/iconsBG/push.svg", icon_push)
+    action_icon("images/UI/action/iconsBG/use.svg", icon_use)
+    action_icon("images/UI/action/iconsBG/climb.svg", icon_climb)
+
+
+# ====================================================================== picture bubbles
+# Shown at 0.224; the item sits at (-40, -20) in a 120 box, the question mark at (75, -20), the
+# close cue at (150, -100) (-150 for style 1). Canvas 420 x 340 centred, so the body's centre
+# (0, -20) is at (210, 150).
+
+def cloud_d(cx, cy, rx, ry, bumps=9):
+    pts = []
+    for k in range(bumps):
+        a = 2 * math.pi * k / bumps
+        pts.append((cx + rx * math.cos(a), cy + ry * math.sin(a)))
+    d = f"M{pts[0][0]:.1f} {pts[0][1]:.1f}"
+    for k in range(bumps):
+        x0, y0 = pts[k]
+        x1, y1 = pts[(k + 1) % bumps]
+        mx, my = (x0 + x1) / 2, (y0 + y1) / 2
+        ox, oy = mx - cx, my - cy
+        n = math.hypot(ox / rx, oy / ry) or 1
+        bx, by = cx + ox / n * 1.32, cy + oy / n * 1.32
+        d += f"Q{bx:.1f} {by:.1f} {x1:.1f} {y1:.1f}"
+    return d + "Z"
+
+
+def bubble(path, mirror=False, kind="thought"):
+    w, h = 420, 340
+    doc = Doc(w, h)
+    cx, cy = 210, 150
+    paper = PAL["paper"]
+    g = f'<g transform="translate({w} 0) scale(-1 1)">' if mirror else "<g>"
+    doc.add(g)
+    if kind == "thought":
+        body = cloud_d(cx, cy, 150, 108, 10)
+        for x, y, r in ((70, 292, 14), (44, 322, 9)):
+            doc.add(doc.shape(circle_d(x, y, r), "#ffffff", paper["shade"], None, outline=6, depth=4))
+    elif kind == "speech":
+        body = rrect_d(cx - 180, cy - 120, 360, 240, 60) + f"M{cx - 110} {cy + 110}L{cx - 150} {h - 6}L{cx - 50} {cy + 110}Z"
+    else:
+        body = rrect_d(cx - 185, cy - 128, 370, 256, 40)
+    doc.add(doc.shape(body, "#ffffff", paper["shade"], None, outline=8, depth=12))
+    doc.add("</g>")
+    doc.write(path)
+
+
+def question_mark():
+    s = 110
+    doc = Doc(s, int(s * 1.3))
+    d = ("M30 46Q30 14 56 14Q84 14 84 40Q84 58 66 66Q60 70 60 82V88H46V78Q46 60 60 54Q70 50 70 40Q70 28 56 28"
+         "Q44 28 44 46ZM53 100A9 9 0 1 1 52.9 100Z")
+    doc.add(f'<path d="{d}" transform="translate(0 8)" fill="{OUT}" stroke="{OUT}" stroke-width="14" stroke-linejoin="round"/>')
+    doc.add(f'<path d="{d}" transform="translate(0 8)" fill="{AMBER["bottom"]}"/>')
+    doc.add(f'<path d="{d}" fill="{AMBER["top"]}" transform="translate(-1 6)" opacity="1"/>')
+    doc.write("images/UI/dialog/qm.svg")
+
+
+def bubbles():
+    bubble("images/UI/dialog/tlo1.svg", mirror=True)
+    bubble("images/UI/dialog/tlo2.svg")
+    bubble("images/UI/dialog/tlo3.svg", kind="speech")
+    bubble("images/UI/dialog/tlo4.svg", kind="card")
+    question_mark()
+
+
 def main():
     noise_meter()
     inventory()
+    hint_bar()
+    controls()
+    action_icons()
+    bubbles()
 
 
 if __name__ == "__main__":
