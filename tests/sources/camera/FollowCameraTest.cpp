@@ -24,18 +24,22 @@ constexpr double kCx = 240, kCy = 160;
 constexpr double kW = 600, kH = 400;
 
 class Camera : public ::testing::Test {
- protected:
+ public:
   eng::Engine engine{eng::EngineConfig::forTests()};
 
-  // A camera around the content centre with the level bounds set.
+  // A camera around the content centre with the level bounds set, standing at the middle.
   std::shared_ptr<camera> centred() {
     auto cam = camera::create(480, 320);
     cam->setBoundaries(kCx - kW / 2, kCx + kW / 2, kCy - kH / 2, kCy + kH / 2);
+    cam->setPosition(kCx, kCy);
+    cam->update();
     return cam;
   }
   std::shared_ptr<camera4> aroundOrigin() {
     auto cam = camera4::create(480, 320);
     cam->setBoundaries(-kW / 2, kW / 2, -kH / 2, kH / 2);
+    cam->setPosition(0, 0);
+    cam->update();
     return cam;
   }
   void at(double ms) { engine.advanceMs(ms - engine.now()); }
@@ -180,9 +184,9 @@ TEST_F(Camera, SmoothModeCoversItsShareOfTheRemainingDistancePerUpdate) {
     EXPECT_EQ(cam->mode(), FollowCamera::Mode::smooth);
     cam->setPosition(kCx + 300, kCy);  // target x 300
     cam->update();
-    EXPECT_NEAR(cam->posX(), 0 + 300 * c.share, 1e-9);
+    EXPECT_NEAR(cam->posX(), 240 + 60 * c.share, 1e-9);
     cam->update();  // once per call, whatever the frame time
-    EXPECT_NEAR(cam->posX(), 300 - 300 * (1 - c.share) * (1 - c.share), 1e-9);
+    EXPECT_NEAR(cam->posX(), 300 - 60 * (1 - c.share) * (1 - c.share), 1e-9);
   }
 }
 
@@ -194,7 +198,7 @@ TEST_F(Camera, SetModeIgnoresUnknownNamesAndBadFactors) {
   EXPECT_DOUBLE_EQ(cam->alpha(), 0.015);
   cam->setMode("smooth");
   EXPECT_DOUBLE_EQ(cam->alpha(), 0.015);
-  for (double bad : {-0.1, 1.5, 3.0, NAN, INFINITY}) cam->setMode("smooth", CameraOptions{bad});
+  for (double bad : {-0.1, 1.5, 3.0, double(NAN), double(INFINITY)}) cam->setMode("smooth", CameraOptions{bad});
   EXPECT_DOUBLE_EQ(cam->alpha(), 0.015);
   cam->setMode("basic");
   EXPECT_EQ(cam->mode(), FollowCamera::Mode::basic);
@@ -217,6 +221,7 @@ TEST_F(Camera, SceneEntrySnapsThenEasesFromWhereItStood) {
 // Steps frame by frame until the shake is over, checking every offset on the way.
 void watchShake(eng::Engine& engine, FollowCamera& cam, double strength, bool wholeNumbers) {
   float restX = cam.group->x, restY = cam.group->y;
+  float fgRestY = cam.FGgroup->y;
   float borderX = cam.group2->x, borderY = cam.group2->y;
   bool moved = false;
   for (int frame = 0; frame < 200 && cam.shaking(); ++frame) {
@@ -224,11 +229,14 @@ void watchShake(eng::Engine& engine, FollowCamera& cam, double strength, bool wh
     cam.update();
     for (double off : {cam.shakeOffsetX(), cam.shakeOffsetY()}) {
       EXPECT_LE(std::fabs(off), strength);
-      if (wholeNumbers) EXPECT_EQ(off, std::floor(off));
+      if (wholeNumbers) {
+        EXPECT_EQ(off, std::floor(off));
+      }
     }
     moved = moved || cam.shakeOffsetX() != 0 || cam.shakeOffsetY() != 0;
     EXPECT_NEAR(cam.group->x, restX + cam.shakeOffsetX(), 1e-4);
-    EXPECT_NEAR(cam.FGgroup->y - cam.shakeOffsetY(), cam.FGgroup->y - cam.shakeOffsetY(), 0);
+    EXPECT_NEAR(cam.group->y, restY + cam.shakeOffsetY(), 1e-4);
+    EXPECT_NEAR(cam.FGgroup->y, fgRestY + cam.shakeOffsetY(), 1e-4);
     EXPECT_EQ(cam.group2->x, borderX);
     EXPECT_EQ(cam.group2->y, borderY);
   }
@@ -247,10 +255,9 @@ TEST_F(Camera, ShakeJoltsByWholeNumbersAndEndsWhereItStarted) {
     cam->update();
     double started = engine.now();
     cam->shake(5);
-    // 15 to 20 ticks of 15 ms.
-    at(started + 15 * 15 - 10);
-    EXPECT_TRUE(cam->shaking());
     watchShake(engine, *cam, 5, true);
+    // 15 to 20 ticks of 15 ms, ended within the frame of the last one.
+    EXPECT_GE(engine.now() - started, 15 * 15);
     EXPECT_LE(engine.now() - started, 15 * 20 + 17);
   }
 }
@@ -280,18 +287,23 @@ TEST_F(Camera, ShakesUnderTheGamesPause) {
       {"camera4 shake", [](Camera& t) { return t.aroundOrigin(); }, [](FollowCamera& c) { c.shake(5); }, false},
       {"camera2 shake", [](Camera&) { return camera2::create(480, 320); }, [](FollowCamera& c) { c.shake(5); }, false},
       {"camera shake2", [](Camera& t) { return t.centred(); },
-       [](FollowCamera& c) { static_cast<camera&>(c).shake2(3, 30); }, false},
+       [](FollowCamera& c) { static_cast<camera&>(c).shake2(3, 10); }, false},
   };
   auto& tracked = tiptoe::trackedTimers();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     auto cam = c.make(*this);
+    cam->update();
+    float restX = cam->group->x;
+    double started = engine.now();
     c.start(*cam);
-    at(engine.now() + 100);
+    at(started + 40);
     cam->update();
     tracked.pauseAllTimers();
     double x = cam->shakeOffsetX(), y = cam->shakeOffsetY();
-    at(engine.now() + 250);  // shorter than the tracked timer's drop
+    // Past the end of the longest plain shake (20 ticks, 300 ms), short of the drop of the
+    // shortest tracked one (15 ticks: 325 ms).
+    at(started + 305);
     cam->update();
     if (c.stopsWithPause) {
       EXPECT_TRUE(cam->shaking());
@@ -307,7 +319,7 @@ TEST_F(Camera, ShakesUnderTheGamesPause) {
     EXPECT_FALSE(cam->shaking());
     EXPECT_EQ(cam->shakeOffsetX(), 0);
     EXPECT_EQ(cam->shakeOffsetY(), 0);
-    EXPECT_EQ(cam->group->x, 0);
+    EXPECT_EQ(cam->group->x, restX);
   }
 }
 
@@ -352,6 +364,7 @@ TEST_F(Camera, LongShakeUsesFineStepsAndEndsAtRest) {
       fractional = fractional || off != std::floor(off);
     }
     EXPECT_EQ(cam->group2->x, 0);
+    EXPECT_EQ(cam->group2->y, 0);
   }
   EXPECT_TRUE(fractional);
   EXPECT_NEAR(engine.now() - started, 1500, 17);
