@@ -1,4 +1,5 @@
 #include "sources/scenes/Intro.h"
+#include "sources/controls/controls.h"
 #include "sources/ui/crafting/Crafting.h"
 
 #include <exception>
@@ -45,6 +46,7 @@ Intro::Actor Intro::loadActor(const std::string& folder, const std::string& anim
 }
 
 void Intro::onCreate(eng::SceneEvent&) {
+  controls().init();
   crafting().init();
   const auto& m = eng::display();
   const float cx = m.centerX(), cy = m.centerY();
@@ -130,6 +132,7 @@ void Intro::end() {
 
 void Intro::didShow(eng::SceneEvent&) {
   playIntroMusic();
+  controls().hide();
   setShown(sharedData().inventory, false);
 }
 

@@ -10,6 +10,7 @@
 #include "sources/scenes/SceneNames.h"
 #include "sources/sharedData.h"
 #include "sources/ui/NoiseMeter/Meter.h"
+#include "sources/controls/controls.h"
 #include "sources/ui/crafting/Crafting.h"
 #include "sources/ui/ButtonContainer/Container.h"
 #include "sources/ui/SpriteButton/Button.h"
@@ -55,12 +56,19 @@ std::vector<TileState> menu2::tileStates(const GameManager& progress) {
 
 bool menu2::startLevel(int n) {
   if (n < 1 || n > kTiles) return false;
+  const std::string& first = levelScenes()[static_cast<size_t>(n - 1)];
+  eng::Params params{{"position", std::string("left")}};
+  // A level whose first scene is not in the game leaves the menu as it is: the scene manager
+  // logs it, and no run starts (no controls or pocket bar over the menu).
+  if (!eng::composer().hasFactory(first) && !eng::composer().getScene(first))
+    return eng::composer().gotoScene(first, {.params = params});
   gameState().newGame();
+  controls().init();
+  controls().show();
   crafting().init();
   setShown(sharedData().inventory, true);
   sharedData().createNewRateContext();
-  eng::Params params{{"position", std::string("left")}};
-  return eng::composer().gotoScene(levelScenes()[static_cast<size_t>(n - 1)], {.params = params});
+  return eng::composer().gotoScene(first, {.params = params});
 }
 
 void menu2::onCreate(eng::SceneEvent&) {
@@ -99,6 +107,8 @@ void menu2::onCreate(eng::SceneEvent&) {
   buttons->addButton(backArrow);
 
   crafting().init();
+  controls().init();
+  controls().hide();
   setShown(sharedData().inventory, false);
   setShown(sharedData().ASelector, false);
 }
@@ -110,6 +120,7 @@ void menu2::willShow(eng::SceneEvent&) {
 
 void menu2::didShow(eng::SceneEvent&) {
   playMenuMusic();
+  controls().hide();
   crafting().hide();
   if (auto* meter = NoiseMeter::fromShared()) {
     meter->reset();
