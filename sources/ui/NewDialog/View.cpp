@@ -37,7 +37,9 @@ DialogLinePtr createLine(bool left, const std::string& speaker, const std::strin
   line->text->anchorX = 0;
   line->text->x = kTextX;
 
-  line->portrait = eng::newImage(line.get(), std::string(ConversationTables::kPortraitFolder) + file);
+  const std::string picture = std::string(ConversationTables::kPortraitFolder) + file;
+  line->portrait = eng::newImage(line.get(), picture);
+  line->portrait->name = picture;
   line->portrait->x = left ? kLeftPortraitX : kRightPortraitX;
 
   line->xScale = line->yScale = NewDialog::kLineScale;
