@@ -28,6 +28,7 @@
 #include "sources/controls/controls.h"
 #include "sources/ui/HintDialog/Class.h"
 #include "sources/ui/Inventory/Inventory.h"
+#include "sources/ui/NewDialog/Class.h"
 #include "sources/ui/crafting/Crafting.h"
 #include "sources/ui/NoiseMeter/Meter.h"
 #include "sources/ui/AlertBox/AlertBox.h"
@@ -86,6 +87,7 @@ void addGameModules(ModuleCatalog& c) {
   c.add("sources/Debug/Parse", [](AppDelegate&) -> std::any { return std::make_shared<ParseDebug>(); });
   // The kit's fronts: their classes make the elements (create).
   c.add("sources/controls/controls", [](AppDelegate&) -> std::any { return unowned(controls()); });
+  c.add("sources/ui/NewDialog/Class", [](AppDelegate&) -> std::any { return classModule<NewDialog>(); });
   c.add("sources/ui/Inventory/Inventory", [](AppDelegate&) -> std::any { return classModule<Inventory>(); });
   c.add("sources/ui/crafting", [](AppDelegate&) -> std::any { return unowned(crafting()); });
   c.add("sources/ui/HintDialog/Class", [](AppDelegate&) -> std::any { return classModule<HintDialog>(); });
