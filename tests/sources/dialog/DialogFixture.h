@@ -12,6 +12,7 @@
 #include "anim/Tween.h"
 #include "core/Engine.h"
 #include "files/Files.h"
+#include "fixtures/EngineFixture.h"
 #include "input/Input.h"
 #include "sources/base/Translator/Class.h"
 #include "sources/ui/AlertBox/AlertBox.h"
@@ -20,32 +21,21 @@
 
 namespace dialog_test {
 
-struct DialogFixture : ::testing::Test {
-  std::filesystem::path docs;
-  std::unique_ptr<eng::Engine> engine;
+struct DialogFixture : game_test::EngineFixture {
   std::vector<std::string> log;
   std::shared_ptr<tiptoe::NewDialog> talk;
 
+  DialogFixture() : EngineFixture("dialog") {}
+
   void SetUp() override {
-    auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    docs = std::filesystem::temp_directory_path() /
-           ("tiptoe-dialog-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(docs);
-    std::filesystem::create_directories(docs);
-    auto c = eng::EngineConfig::forTests();
-    c.resourceDir = TIPTOE_RESOURCE_DIR;
-    c.documentsDir = docs.string();
-    engine = std::make_unique<eng::Engine>(c);
-    eng::files().setDocumentsDir(docs.string());
-    eng::files().setResourceDir(TIPTOE_RESOURCE_DIR);
+    EngineFixture::SetUp();
     auto& t = tiptoe::translator();
     for (int i = 1; i <= 12; ++i) t.addTranslation("EN", "t_" + std::to_string(i), "line " + std::to_string(i));
     t.addTranslation("EN", "skip_alert", "Skip?");
   }
   void TearDown() override {
     talk.reset();
-    engine.reset();
-    std::filesystem::remove_all(docs);
+    EngineFixture::TearDown();
   }
 
   // n rows, alternating sides, each logging "row<i>" when its action runs.
@@ -62,14 +52,7 @@ struct DialogFixture : ::testing::Test {
     talk->closeCallback = [this] { log.push_back("closed"); };
   }
 
-  void ms(double t) { engine->advanceMs(t); }
-  void tapOn(const eng::DisplayObject& obj, int64_t id = 0) {
-    const eng::Vec2 p = obj.localToContent({0, 0});
-    eng::input().injectTouch("began", id, p.x, p.y);
-    engine->step();
-    eng::input().injectTouch("ended", id, p.x, p.y);
-    engine->step();
-  }
+  void tapOn(const eng::DisplayObject& obj, int64_t id = 0) { tap(obj.localToContent({0, 0}), id); }
   void next() { tapOn(*talk->nextBtn); }
   // Past the lock and the delays a full screen adds.
   void nextAndSettle() {
