@@ -1,3 +1,4 @@
+#include "sources/controls/ClusterTouch.h"
 #include "sources/controls/action_buttons.h"
 
 #include <stdexcept>
@@ -41,16 +42,9 @@ void ActionButtons::init() {
 }
 
 void ActionButtons::implementTouch() {
-  touchController.implementTouchController(*background);
-  touchController.onBegan = [this](TouchController&, eng::TouchEvent& ev) {
-    touchBegan(ev);
-    touchMoved(ev);
-  };
-  touchController.onMove = [this](TouchController&, eng::TouchEvent& ev) { touchMoved(ev); };
-  touchController.onEnd = [this](TouchController&, eng::TouchEvent& ev) { touchEnded(ev); };
-  auto nothing = [](TouchController&, eng::TouchEvent&) {};
-  touchController.onPress = touchController.onRelease = nothing;
-  touchController.onClick = nullptr;
+  wireClusterTouch(
+      touchController, *background, [this](eng::TouchEvent& ev) { touchBegan(ev); },
+      [this](eng::TouchEvent& ev) { touchMoved(ev); }, [this](eng::TouchEvent& ev) { touchEnded(ev); });
 }
 
 void ActionButtons::isInitialized() const {

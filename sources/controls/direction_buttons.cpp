@@ -1,3 +1,4 @@
+#include "sources/controls/ClusterTouch.h"
 #include "sources/controls/direction_buttons.h"
 
 #include <stdexcept>
@@ -27,16 +28,9 @@ void DirectionButtons::init() {
 }
 
 void DirectionButtons::implementTouch() {
-  touchController.implementTouchController(*background);
-  touchController.onBegan = [this](TouchController&, eng::TouchEvent& ev) {
-    touchBegan(ev);
-    touchMoved(ev);
-  };
-  touchController.onMove = [this](TouchController&, eng::TouchEvent& ev) { touchMoved(ev); };
-  touchController.onEnd = [this](TouchController&, eng::TouchEvent& ev) { touchEnded(ev); };
-  auto nothing = [](TouchController&, eng::TouchEvent&) {};
-  touchController.onPress = touchController.onRelease = nothing;
-  touchController.onClick = nullptr;
+  wireClusterTouch(
+      touchController, *background, [this](eng::TouchEvent& ev) { touchBegan(ev); },
+      [this](eng::TouchEvent& ev) { touchMoved(ev); }, [this](eng::TouchEvent& ev) { touchEnded(ev); });
 }
 
 void DirectionButtons::isInitialized() const {

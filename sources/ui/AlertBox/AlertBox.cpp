@@ -1,6 +1,7 @@
 #include "sources/ui/AlertBox/AlertBox.h"
 
 #include "anim/Tween.h"
+#include "sources/ui/PanelController/PopTweens.h"
 #include "sources/base/customTimer.h"
 #include "sources/effects/easing/ui.h"
 
@@ -45,14 +46,8 @@ std::shared_ptr<AlertBox> AlertBox::create(eng::ParentRef parent, float x, float
 
 void AlertBox::ownShow() {
   toFront();
-  auto& tw = eng::transition();
-  tw.cancel(menu);
-  tw.cancel(bg);
-  tw.to(menu, eng::TweenOptions::over(300, eng::easing::inOutQuad).set(eng::TweenProp::alpha, 1));
-  tw.to(menu, eng::TweenOptions::over(350, easing::ui).set(eng::TweenProp::xScale, 1).set(eng::TweenProp::yScale, 1));
-  auto o = eng::TweenOptions::over(200, eng::easing::outQuad).set(eng::TweenProp::alpha, 1);
   std::weak_ptr<eng::DisplayObject> weak = shared_from_this();
-  o.onComplete = [this, weak](const eng::DisplayPtr&) {
+  popInPanel(menu, bg, 200, [this, weak](const eng::DisplayPtr&) {
     if (weak.expired()) return;
     active = true;
     acceptButton->show();
@@ -60,27 +55,19 @@ void AlertBox::ownShow() {
     trackedTimers().createTimer(100, [this, keep] {
       if (auto self = keep.lock(); self && !self->removed()) cancelButton->show();
     });
-  };
-  tw.to(bg, o);
+  });
 }
 
 void AlertBox::ownHide() {
   active = false;
-  auto& tw = eng::transition();
-  tw.cancel(menu);
-  tw.cancel(bg);
-  tw.to(menu, eng::TweenOptions::over(250, eng::easing::inOutQuad).set(eng::TweenProp::alpha, 0));
-  tw.to(menu, eng::TweenOptions::over(400, eng::easing::inOutQuad).set(eng::TweenProp::xScale, 0.001).set(eng::TweenProp::yScale, 0.001));
-  auto o = eng::TweenOptions::over(400, eng::easing::outQuad).set(eng::TweenProp::alpha, 0);
-  o.onComplete = [this](const eng::DisplayPtr&) {
+  popOutPanel(menu, bg, [this](const eng::DisplayPtr&) {
     acceptButton->hide();
     cancelButton->hide();
     if (hiddenCallback) {
       auto cb = hiddenCallback;
       cb();
     }
-  };
-  tw.to(bg, o);
+  });
 }
 
 void AlertBox::answer(bool ok) {

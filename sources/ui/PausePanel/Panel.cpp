@@ -3,6 +3,7 @@
 #include "sources/ui/PausePanel/Panel.h"
 
 #include "anim/Tween.h"
+#include "sources/ui/PanelController/PopTweens.h"
 #include "core/Log.h"
 #include "scene/SceneManager.h"
 #include "sources/base/Translator/Class.h"
@@ -96,13 +97,7 @@ void PausePanel::ownShow() {
   // Before any tween of our own: the listeners pause what runs now, and ours, made next, run.
   eng::runtime().dispatch("pause");
 
-  auto& tw = eng::transition();
-  tw.cancel(menu);
-  tw.cancel(bg);
-  tw.to(menu, eng::TweenOptions::over(300, eng::easing::inOutQuad).set(eng::TweenProp::alpha, 1));
-  tw.to(menu, eng::TweenOptions::over(350, easing::ui).set(eng::TweenProp::xScale, 1).set(eng::TweenProp::yScale, 1));
-  auto o = eng::TweenOptions::over(200, eng::easing::outQuad).set(eng::TweenProp::alpha, 1);
-  o.onComplete = [this](const eng::DisplayPtr&) {
+  popInPanel(menu, bg, 200, [this](const eng::DisplayPtr&) {
     onScreen = true;
     continueButton->show();
     auto& timers = trackedTimers();
@@ -116,26 +111,18 @@ void PausePanel::ownShow() {
     timers.createTimer(100, later([this] { retryButton->show(); }));
     timers.createTimer(150, later([this] { sfxCB->show(); }));
     timers.createTimer(200, later([this] { backButton->show(); }));
-  };
-  tw.to(bg, o);
+  });
 }
 
 void PausePanel::ownHide(const std::function<void()>& callback) {
   onScreen = false;
-  auto& tw = eng::transition();
-  tw.cancel(menu);
-  tw.cancel(bg);
-  tw.to(menu, eng::TweenOptions::over(250, eng::easing::inOutQuad).set(eng::TweenProp::alpha, 0));
-  tw.to(menu, eng::TweenOptions::over(400, eng::easing::inOutQuad).set(eng::TweenProp::xScale, 0.001).set(eng::TweenProp::yScale, 0.001));
-  auto o = eng::TweenOptions::over(400, eng::easing::outQuad).set(eng::TweenProp::alpha, 0);
-  o.onComplete = [this, callback](const eng::DisplayPtr&) {
+  popOutPanel(menu, bg, [this, callback](const eng::DisplayPtr&) {
     // The size is taken before the caller's callback runs.
     int open = panelStack().size();
     if (callback) callback();
     if (open == 0) eng::runtime().dispatch("resume");
     popOut();
-  };
-  tw.to(bg, o);
+  });
 }
 
 void PausePanel::popOut() {

@@ -1,6 +1,7 @@
 #include "sources/ui/SummaryPanel/Panel.h"
 
 #include "anim/Tween.h"
+#include "sources/ui/PanelController/PopTweens.h"
 #include "core/Log.h"
 #include "scene/SceneManager.h"
 #include "sources/base/Translator/Class.h"
@@ -105,13 +106,7 @@ std::shared_ptr<SummaryPanel> SummaryPanel::create(eng::ParentRef parent, float 
 
 void SummaryPanel::ownShow(int stars) {
   toFront();
-  auto& tw = eng::transition();
-  tw.cancel(menu);
-  tw.cancel(bg);
-  tw.to(menu, eng::TweenOptions::over(300, eng::easing::inOutQuad).set(eng::TweenProp::alpha, 1));
-  tw.to(menu, eng::TweenOptions::over(350, easing::ui).set(eng::TweenProp::xScale, 1).set(eng::TweenProp::yScale, 1));
-  auto o = eng::TweenOptions::over(300, eng::easing::outQuad).set(eng::TweenProp::alpha, 1);
-  o.onComplete = [this, stars](const eng::DisplayPtr&) {
+  popInPanel(menu, bg, 300, [this, stars](const eng::DisplayPtr&) {
     const std::pair<SpriteButton*, double> hops[] = {
         {menuButton.get(), 50}, {retryButton.get(), 0}, {nextButton.get(), 70}};
     for (auto [button, delay] : hops) {
@@ -123,8 +118,7 @@ void SummaryPanel::ownShow(int stars) {
       eng::transition().to(button->shared_from_this(), hop);
     }
     starPanel->showStars(stars);
-  };
-  tw.to(bg, o);
+  });
 }
 
 void SummaryPanel::ownHide(const std::function<void()>& callback) {
