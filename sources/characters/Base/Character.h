@@ -1,0 +1,31 @@
+#pragma once
+// What the scene's frame loop, the interactive items and the controls need of a walking
+// character: the hero (sources/characters/gnome, class Gnome) or a companion animal.
+// A character is the display group of its body; its position is the group's x and y.
+#include <string>
+
+#include "core/Display.h"
+
+namespace tiptoe {
+
+struct FrameEvent;
+
+class Character : public eng::Group {
+ public:
+  // "gnome", "lizard", "rat", "racoon" or "elephant".
+  virtual const std::string& objectName() const = 0;
+
+  // Busy characters are offered no item and do not drive themselves.
+  virtual bool busy() const = 0;
+  // Standing on a platform: only then can the offered item be used.
+  virtual bool onGround() const = 0;
+  // Whether the routed keys reach this character.
+  virtual bool keysEnabled() const = 0;
+  virtual void enableKeyInput() = 0;
+  virtual void disableKeyInput() = 0;
+
+  // One frame step; the frame's delta is in seconds.
+  virtual void update(const FrameEvent& frame) = 0;
+};
+
+}  // namespace tiptoe
