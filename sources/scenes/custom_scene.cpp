@@ -183,6 +183,13 @@ void CustomScene::dropPauseListeners() {
 
 // ------------------------------------------------------------------ frame loop
 
+namespace {
+std::shared_ptr<ContextMenu> contextBubble() {
+  auto* c = eng::Engine::current().findService<Controls>();
+  return c ? c->contextMenu : nullptr;
+}
+}  // namespace
+
 void CustomScene::startFrameLoop() {
   if (frameListener_) return;
   lastFrameTime_.reset();
@@ -219,11 +226,13 @@ void CustomScene::enterFrame() {
     if (o && !o->removed()) o->update(frame.delta);
   chooseItem(now);
   moveCamera();
+  if (auto bubble = contextBubble(); bubble && !bubble->targetItem.expired()) bubble->follow();
 }
 
 void CustomScene::chooseItem(double nowMs) {
-  auto& buttons = actionButtons();
-  if (!buttons.actionButton) return;  // the controls are made by the menus
+  // The controls are made by the menus; scenes before them offer nothing.
+  auto* made = eng::Engine::current().findService<ActionButtons>();
+  if (!made || !made->actionButton) return;
   auto who = activeCharacter();
   std::shared_ptr<IItem> item;
   if (itemBacklight) shineItems(nowMs / 1000.0);
@@ -246,7 +255,7 @@ void CustomScene::offer(const std::shared_ptr<IItem>& item, Character& who, doub
   ActionType kind = item->actionType.value_or(ActionType::PICK);
   if (auto obj = item->object())
     if (auto own = obj->getActionType()) kind = *own;
-  auto bubble = controls().contextMenu;
+  auto bubble = contextBubble();
   auto previous = CItem_.lock();
   if (bubble) {
     bubble->targetItem = item;
@@ -270,7 +279,7 @@ void CustomScene::offerNothing() {
   auto& buttons = actionButtons();
   if (buttons.actionButton->isShining) buttons.actionButton->stopShine();
   if (buttons.jumpButton && buttons.jumpButton->isShining) buttons.jumpButton->stopShine();
-  auto bubble = controls().contextMenu;
+  auto bubble = contextBubble();
   if (!itemBacklight) {
     if (!buttons.actionButton->item.expired()) fadeItems();
     if (!CItem_.expired()) {

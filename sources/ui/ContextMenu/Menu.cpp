@@ -97,8 +97,7 @@ void ContextMenu::hide() {
   activeType.reset();
 }
 
-void ContextMenu::update(double seconds) {
-  ignoreTime -= seconds;
+void ContextMenu::follow() {
   auto target = targetItem.lock();
   if (auto p = targetPoint()) {
     x = p->x + target->menuOffsetX.value_or(0);
@@ -106,6 +105,12 @@ void ContextMenu::update(double seconds) {
   } else {
     hide();
   }
+}
+
+void ContextMenu::update(double seconds) {
+  ignoreTime -= seconds;
+  follow();
+  auto target = targetItem.lock();
   for (auto& b : buttons)
     if (b->isVisible) b->update(seconds);
   auto& hero = sharedData().gnome;

@@ -42,6 +42,10 @@ class ContextMenu : public eng::Group, public UpdateController {
   void show(ActionType kind);
   void hide();
   void update(double seconds) override;
+  // Goes 50 above the target's object on screen (plus the item's menu offsets); hides when the
+  // target or its object is gone. The scene's frame loop calls it after moving its camera, so
+  // the bubble ends every frame over the object wherever the per-frame listeners ran.
+  void follow();
   void pressed();
   void released();
   void init();
