@@ -2,8 +2,8 @@
 // The one shared mutable state of the running game. Long-lived objects (hero, inventory, noise
 // meter, HUD buttons, walls and floor, progress, rating) live here; scenes own the rest.
 //
-// Display objects are kept as shared display handles; their owners' modules cast them to
-// their own classes.
+// The hero is kept as the walking character it is; the other HUD objects are still kept as
+// display handles that their own modules cast back.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@
 
 namespace tiptoe {
 
+class Character;
 class GameManager;
 class RateManager;
 
@@ -45,8 +46,8 @@ class SharedData {
   eng::DisplayPtr inventory;
   eng::DisplayPtr noiseMeter;
   eng::DisplayPtr leftWall, rightWall, floor;
-  eng::DisplayPtr gnome;
-  eng::DisplayPtr gnomeBack;
+  std::shared_ptr<Character> gnome;
+  std::shared_ptr<Character> gnomeBack;  // the hero the restart scene parked
 
   // The scene showing and per-level objects and flags.
   eng::ScenePtr scene;

@@ -10,6 +10,7 @@
 #include "sources/base/customAudio.h"
 #include "sources/base/customTimer.h"
 #include "sources/const/Const.h"
+#include "sources/characters/Base/Character.h"
 #include "sources/sharedData.h"
 #include "sources/ui/AlertBox/AlertBox.h"
 #include "sources/ui/NewDialog/Class.h"

@@ -9,6 +9,7 @@
 #include "sources/base/customTimer.h"
 #include "sources/effects/easing/jumping.h"
 #include "sources/effects/easing/ui.h"
+#include "sources/characters/Base/Character.h"
 #include "sources/sharedData.h"
 #include "sources/ui/PausePanel/RestartParams.h"
 

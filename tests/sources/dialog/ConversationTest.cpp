@@ -3,6 +3,7 @@
 #include "core/Event.h"
 #include "sources/base/customTimer.h"
 #include "sources/sharedData.h"
+#include "fixtures/TestCharacter.h"
 #include "sources/ui/NewDialog/Hero.h"
 #include "tests/sources/dialog/DialogFixture.h"
 
@@ -271,7 +272,7 @@ TEST_F(Conversation, TheTextsComeFromTheGamesTranslationFiles) {
 }
 
 namespace {
-struct FakeHero : eng::Group, tiptoe::ConversationHero {
+struct FakeHero : game_test::TestCharacter, tiptoe::ConversationHero {
   std::vector<std::string>* log = nullptr;
   void stop() override { log->push_back("stop"); }
   void doSthFE(bool front) override { log->push_back(front ? "doSthFE(true)" : "doSthFE(false)"); }

@@ -21,6 +21,7 @@
 #include "sources/scenes/custom_scene.h"
 #include "sources/scenes/gotcha_scene.h"
 #include "sources/sharedData.h"
+#include "fixtures/TestCharacter.h"
 #include "sources/ui/AlertBox/AlertBox.h"
 #include "sources/ui/PanelController/Controller.h"
 #include "sources/ui/PausePanel/Panel.h"
@@ -284,7 +285,7 @@ TEST_F(Restart, AHeroLeftInTheLevelIsParkedAndSurvivesTheLevelsRemoval) {
     SCOPED_TRACE(firstEntry ? "first entry" : "later entry");
     enterLevel();
     auto level = levels.latest(kLevel);
-    auto hero = eng::newRect(level->mainView, 100, 200, 20, 40);
+    auto hero = game_test::TestCharacter::make(level->mainView.get(), 100, 200);
     sharedData().gnome = hero;
     manager.gotoScene(gotcha_scene::kName, restartTo(restartParams("", {kLevel})));
     if (firstEntry) {

@@ -25,6 +25,7 @@
 #include "sources/scenes/menu2.h"
 #include "sources/ui/menu/LevelWidget/LevelWidget.h"
 #include "sources/sharedData.h"
+#include "fixtures/TestCharacter.h"
 #include "sources/ui/AlertBox/AlertBox.h"
 #include "sources/ui/PanelController/Controller.h"
 #include "sources/ui/PausePanel/Panel.h"
@@ -219,9 +220,9 @@ TEST(AppPause, QuitRoadLeavesForTheLevelMenuInOrder) {
     });
     run.enterLevel();
     auto level = eng::composer().currentScene();
-    eng::DisplayPtr hero;
+    std::shared_ptr<tiptoe::Character> hero;
     if (c.hero) {
-      hero = eng::newRect(level->view.get(), 100, 200, 20, 40);
+      hero = game_test::TestCharacter::make(level->view.get(), 100, 200);
       sharedData().gnome = hero;
     }
     auto mover = eng::newRect(level->view.get(), 0, 0, 10, 10);
