@@ -175,6 +175,7 @@ class Gnome final : public Character, public ConversationHero {
   Direction direction_ = Direction::None;
   bool onGround_ = false;
   int floorID_ = -1;
+  int dropThroughID_ = -1;  // the platform fallDownPlatform leaves, passed until clear of it
   std::string animation_ = "stand";
   bool automatic_ = false;
   float autoTargetX_ = 0;

@@ -122,8 +122,11 @@ void Gnome::jump(float takeOffSpeed) {
 void Gnome::fallDownPlatform() {
   if (gone()) return;
   eng::Vec2 v = body_.linearVelocity();
-  // Moving up by a hair, the hero fails the landing test of the platform it stood on.
+  // Moving up by a hair, the hero fails the landing test of the platform it stood on. Gravity
+  // would bring it back onto that platform's top in the next step, so the platform is passed
+  // until the hero is clear of it.
   if (v.y == 0) v.y = -1;
+  dropThroughID_ = floorID_;
   onGround_ = false;
   floorID_ = -1;
   body_.setLinearDamping(0);

@@ -30,6 +30,10 @@ bool Gnome::preCollision(eng::CollisionEvent& event) {
   const float top = platform->platformTop(*event.other);
   const float feet = y + kFeet;
   const eng::Vec2 v = body_.linearVelocity();
+  if (id == dropThroughID_ && !platform->isWall) {
+    if (event.contact) event.contact->isEnabled = false;
+    return true;
+  }
   if (platform->rotated) {
     // A tilted board never counts as ground.
     if (platform->disabled && event.contact && !platform->isWall) event.contact->isEnabled = false;
@@ -55,12 +59,15 @@ void Gnome::land(eng::DisplayObject& platform, int platformId, std::function<voi
   }
   onGround_ = true;
   floorID_ = platformId;
+  dropThroughID_ = -1;
 }
 
 bool Gnome::collision(eng::CollisionEvent& event) {
-  if (gone() || event.phase != "ended" || !event.other || !onGround_) return false;
+  if (gone() || event.phase != "ended" || !event.other) return false;
   auto* platform = dynamic_cast<OneWayPlatform*>(event.other);
-  if (!platform || !platform->pObjectID || *platform->pObjectID != floorID_) return false;
+  if (!platform || !platform->pObjectID) return false;
+  if (*platform->pObjectID == dropThroughID_) dropThroughID_ = -1;  // clear of it
+  if (!onGround_ || *platform->pObjectID != floorID_) return false;
   onGround_ = false;
   floorID_ = -1;
   if (!gotchaEffect_) {
