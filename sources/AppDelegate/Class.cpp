@@ -15,7 +15,7 @@
 #include "sources/other/GameManager.h"
 #include "sources/AppDelegate/SceneList.h"
 #include "sources/base/customTimer.h"
-#include "sources/characters/Base/Character.h"
+#include "sources/characters/gnome/Gnome.h"
 #include "sources/sharedData.h"
 #include "anim/Tween.h"
 #include "sources/ui/HintDialog/Class.h"
