@@ -65,15 +65,15 @@ def hair(doc):
         doc.add(doc.shape(circle_d(x, y, r), HAIR["base"], HAIR["shade"], None, 0, depth=r * 0.28))
 
 
-# slot (= bone), canvas w, h, left, top, joint, parent, drawing; drawing order back to front
+# slot (= bone), region, canvas w, h, left, top, joint, parent, drawing; drawing order back to front
 LAYOUT = [
-    ("arm_back", 60, 250, -8, -596, (22, -570), "torso", arm),
-    ("leg_back", 70, 320, -21, -316, (14, -291), "hip", leg),
-    ("leg_front", 70, 320, -47, -316, (-12, -291), "hip", leg),
-    ("torso", 200, 340, -100, -600, (0, -291), "hip", torso),
-    ("glowa", 170, 180, -100, -738, (0, -570), "torso", head),
-    ("hair", 180, 150, -70, -790, (20, -720), "glowa", hair),
-    ("arm_front", 60, 250, -48, -596, (-18, -570), "torso", arm),
+    ("arm_back", "arm", 60, 250, -8, -596, (22, -570), "torso", arm),
+    ("leg_back", "leg", 70, 320, -21, -316, (14, -291), "hip", leg),
+    ("leg_front", "leg", 70, 320, -47, -316, (-12, -291), "hip", leg),
+    ("torso", "torso", 200, 340, -100, -600, (0, -291), "hip", torso),
+    ("glowa", "head", 170, 180, -100, -738, (0, -570), "torso", head),
+    ("hair", "hair", 180, 150, -70, -790, (20, -720), "glowa", hair),
+    ("arm_front", "arm", 60, 250, -48, -596, (-18, -570), "torso", arm),
 ]
 
 
@@ -154,7 +154,7 @@ def animations():
         "hair": rot((0, -6), (0.4, 6), (0.8, -6), (0.95, 10), (1.2, 0)),
     }}
     # idle4: wags the finger, shakes the head, then stands over the hero, arm pointing down
-    wag = [(0, -92), (0.15, -140)] + [(0.15 + 0.14 * i, -150 if i % 2 else -128) for i in range(1, 7)] + [(1.4, -70), (1.7, -62)]
+    wag = [(0, -92), (0.15, -116)] + [(0.15 + 0.14 * i, -128 if i % 2 else -110) for i in range(1, 7)] + [(1.4, -70), (1.7, -62)]
     idle4 = {"bones": {
         "arm_front": rot(*wag),
         "arm_back": rot((0, 6), (0.3, 14), (1.4, 14), (1.7, 10)),
@@ -177,11 +177,15 @@ def animations():
 
 def main():
     parts, bones, slots = {}, [{"name": "root", "joint": [0, 0]}, {"name": "hip", "parent": "root", "joint": [0, -291]}], []
-    for name, w, h, left, top, joint, parent, draw in LAYOUT:
-        part(FOLDER, name, w, h, draw)
-        parts[name] = {"left": left, "top": top}
+    for name, region, w, h, left, top, joint, parent, draw in LAYOUT:
+        slot = {"name": name, "bone": name, "attachment": region}
+        if region in parts:
+            slot["at"] = [left, top]
+        else:
+            part(FOLDER, region, w, h, draw)
+            parts[region] = {"left": left, "top": top}
         bones.append({"name": name, "parent": parent, "joint": list(joint)})
-        slots.append({"name": name, "bone": name, "attachment": name})
+        slots.append(slot)
     depths = {b["name"]: depth(b, bones) for b in bones}
     bones.sort(key=lambda b: depths[b["name"]])
     desc = {"atlas": "images/profesor/quillmere-profesor.atlas", "skeleton": "images/profesor/quillmere-profesor.json",
