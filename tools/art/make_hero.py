@@ -242,13 +242,14 @@ def anim(bones, slots=None, events=None):
 
 # ------------------------------------------------------------------ side view
 def side_animations():
-    L = 0.6  # one walk cycle: two steps
+    # one walk cycle, two steps: 0.35 s on screen, a brisk trot at the hero's 140 units a second
+    L = 0.56
     walk = anim({
-        "leg_front": rot((0, 26), (L / 2, -26), (L, 26)),
-        "leg_back": rot((0, -26), (L / 2, 26), (L, -26)),
-        "arm_front": rot((0, -24), (L / 2, 24), (L, -24)),
-        "arm_back": rot((0, 24), (L / 2, -24), (L, 24)),
-        "hip": move((0, 0, -3.2), (L / 4, 0, 0.8), (L / 2, 0, -3.2), (3 * L / 4, 0, 0.8), (L, 0, -3.2)),
+        "leg_front": rot((0, 30), (L / 2, -30), (L, 30)),
+        "leg_back": rot((0, -30), (L / 2, 30), (L, -30)),
+        "arm_front": rot((0, -28), (L / 2, 28), (L, -28)),
+        "arm_back": rot((0, 28), (L / 2, -28), (L, 28)),
+        "hip": move((0, 0, -4.5), (L / 4, 0, 1.0), (L / 2, 0, -4.5), (3 * L / 4, 0, 1.0), (L, 0, -4.5)),
         "body": rot((0, -5), (L / 4, -3), (L / 2, -5), (3 * L / 4, -3), (L, -5)),
         "glowa": rot((0, 3), (L / 4, 0), (L / 2, 3), (3 * L / 4, 0), (L, 3)),
         "hat": rot((0, -2), (L / 4, 4), (L / 2, -2), (3 * L / 4, 4), (L, -2)),
