@@ -54,9 +54,10 @@ class Profesor : public eng::Group {
   void button();
   void pause() { paused = true; }
   void resume() { paused = false; }
+  // The frame listener's work, with the frame's time stamp.
+  void enterFrame(double nowMs);
 
  private:
-  void enterFrame(double nowMs);
   void listen();
   std::vector<uint64_t> listeners_;
 };
