@@ -79,8 +79,7 @@ std::vector<std::string> breakLines(TTF_Font* font, const std::string& text, int
     }
     if (newline || (breakAt != std::string::npos && i < text.size())) {
       lines.push_back(text.substr(pos, end - pos));
-      pos = breakAt;
-      if (newline && pos == text.size()) lines.emplace_back();  // a closing newline leaves an empty line
+      pos = breakAt;  // a closing newline adds no line
     } else {
       lines.push_back(text.substr(pos, i - pos));
       pos = i;
@@ -99,17 +98,14 @@ TextLayout layoutText(TTF_Font* font, GlyphAtlas& atlas, const std::string& text
   std::vector<int> widths;
   int widest = 0;
   for (const std::string& line : lines) {
-    std::string shown = line;
-    if (wrapPx > 0)  // spaces that end a wrapped line do not count in its alignment
-      while (!shown.empty() && (shown.back() == ' ' || shown.back() == '\t')) shown.pop_back();
-    widths.push_back(widthOf(font, shown));
-    widest = std::max(widest, widthOf(font, line));
+    widths.push_back(widthOf(font, line));
+    widest = std::max(widest, widths.back());
   }
   out.width = wrapPx > 0 ? std::max(wrapPx, widest) : widest;
   for (size_t n = 0; n < lines.size(); ++n) {
     const std::string& line = lines[n];
     int pen = 0;
-    if (align == TextAlign::Center) pen = (out.width - widths[n]) / 2;
+    if (align == TextAlign::Center) pen = (out.width - widths[n] + 1) / 2;  // halves round up, as in SDL_ttf
     else if (align == TextAlign::Right) pen = out.width - widths[n];
     const int top = static_cast<int>(n) * lineSkip;
     for (size_t i = 0; i < line.size();) {
