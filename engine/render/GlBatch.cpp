@@ -159,7 +159,6 @@ void GlBatch::begin(int pw, int ph, float ox, float oy, float scale, bool flipY)
   glEnable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_STENCIL_TEST);
   stencil_ = {};
   margin_ = scale > 0 ? 1.0f / scale : 1.0f;
 }
@@ -332,6 +331,14 @@ void GlBatch::applyState(const Pending& p, Applied& now) {
 }
 
 void GlBatch::applyStencil() {
+  if (stencil_.write == 0 && stencil_.depth == 0) {
+    // Outside every mask the test always passes (the buffer is cleared to 0); software GL
+    // still pays for it on every fragment, so it is off.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+    return;
+  }
+  glEnable(GL_STENCIL_TEST);
   if (stencil_.write == 0) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilFunc(GL_EQUAL, stencil_.depth, 0xff);
