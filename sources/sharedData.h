@@ -2,8 +2,7 @@
 // The one shared mutable state of the running game. Long-lived objects (hero, inventory, noise
 // meter, HUD buttons, walls and floor, progress, rating) live here; scenes own the rest.
 //
-// The hero is kept as the walking character it is; the other HUD objects are still kept as
-// display handles that their own modules cast back.
+// The hero is kept typed; the other display objects are still shared display handles.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +13,8 @@
 
 namespace tiptoe {
 
-class Character;
 class GameManager;
+class Gnome;
 class RateManager;
 
 struct DesignResolution {
@@ -47,8 +46,8 @@ class SharedData {
   eng::DisplayPtr inventory;
   eng::DisplayPtr noiseMeter;
   eng::DisplayPtr leftWall, rightWall, floor;
-  std::shared_ptr<Character> gnome;
-  std::shared_ptr<Character> gnomeBack;  // the hero the restart scene parked
+  std::shared_ptr<Gnome> gnome;      // the hero, one at a time (sources/characters/gnome)
+  std::shared_ptr<Gnome> gnomeBack;  // a hero parked by the restart scene
 
   // The scene showing and per-level objects and flags.
   eng::ScenePtr scene;

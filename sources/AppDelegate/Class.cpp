@@ -13,9 +13,10 @@
 #include "sources/base/TranslationLoader/Class.h"
 #include "sources/base/Translator/Class.h"
 #include "sources/other/GameManager.h"
+#include "sources/other/SaveModule.h"
 #include "sources/AppDelegate/SceneList.h"
 #include "sources/base/customTimer.h"
-#include "sources/characters/Base/Character.h"
+#include "sources/characters/gnome/Gnome.h"
 #include "sources/sharedData.h"
 #include "anim/Tween.h"
 #include "sources/ui/HintDialog/Class.h"
@@ -155,6 +156,7 @@ void AppDelegate::gameSetup() {
   setupButtons();
   setupPanels();
 
+  SaveModule::removeStaleTemporaries();
   shared.gameManager->loadState();
   shared.gameManager->loadSettings();  // applied at once
 

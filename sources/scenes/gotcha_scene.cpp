@@ -4,6 +4,7 @@
 
 #include "core/Log.h"
 #include "render/Factories.h"
+#include "sources/characters/gnome/Gnome.h"
 #include "sources/other/game_state.h"
 #include "sources/characters/Base/Character.h"
 #include "sources/sharedData.h"

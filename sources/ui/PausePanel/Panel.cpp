@@ -8,6 +8,7 @@
 #include "scene/SceneManager.h"
 #include "sources/base/Translator/Class.h"
 #include "sources/base/customTimer.h"
+#include "sources/characters/gnome/Gnome.h"
 #include "sources/effects/easing/ui.h"
 #include "sources/other/GameManager.h"
 #include "sources/characters/Base/Character.h"

@@ -7,6 +7,7 @@
 #include "sources/base/Translator/Class.h"
 #include "sources/base/customAudio.h"
 #include "sources/base/customTimer.h"
+#include "sources/characters/gnome/Gnome.h"
 #include "sources/effects/easing/jumping.h"
 #include "sources/effects/easing/ui.h"
 #include "sources/characters/Base/Character.h"

@@ -20,8 +20,8 @@
 #include "sources/other/game_state.h"
 #include "sources/scenes/custom_scene.h"
 #include "sources/scenes/gotcha_scene.h"
+#include "sources/characters/gnome/Gnome.h"
 #include "sources/sharedData.h"
-#include "fixtures/TestCharacter.h"
 #include "sources/ui/AlertBox/AlertBox.h"
 #include "sources/ui/PanelController/Controller.h"
 #include "sources/ui/PausePanel/Panel.h"
@@ -285,7 +285,10 @@ TEST_F(Restart, AHeroLeftInTheLevelIsParkedAndSurvivesTheLevelsRemoval) {
     SCOPED_TRACE(firstEntry ? "first entry" : "later entry");
     enterLevel();
     auto level = levels.latest(kLevel);
-    auto hero = game_test::TestCharacter::make(level->mainView.get(), 100, 200);
+    auto hero = Gnome::create();
+    level->mainView->insert(hero);
+    hero->x = 100;
+    hero->y = 200;
     sharedData().gnome = hero;
     manager.gotoScene(gotcha_scene::kName, restartTo(restartParams("", {kLevel})));
     if (firstEntry) {
