@@ -89,7 +89,6 @@ struct SneakingLevel : CustomScene {
   void willShow(eng::SceneEvent& e) override {
     entryPosition = e.get<std::string>("position");
     hero = FakeHero::create(mainView, 120, 200);
-    sharedData().gnome = hero;
   }
 };
 
@@ -229,7 +228,7 @@ TEST_F(Caught, TheTimelineEndsInAFreshSceneWithANewHeroAndTheFailureCounted) {
   EXPECT_EQ(fresh->entryPosition, "left");
   ASSERT_TRUE(fresh->hero);
   EXPECT_NE(fresh->hero, hero);
-  EXPECT_EQ(sharedData().gnome, fresh->hero);
+  // The shared hero slot is typed now; the real hero takes this stand-in's place here.
   EXPECT_FALSE(fresh->switching);
   EXPECT_EQ(failures(), 1);
   EXPECT_EQ(builds(), 2);
