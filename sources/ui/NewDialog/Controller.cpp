@@ -11,6 +11,7 @@
 #include "sources/base/customTimer.h"
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/const/Const.h"
+#include "sources/characters/Base/Character.h"
 #include "sources/sharedData.h"
 #include "sources/ui/AlertBox/AlertBox.h"
 #include "sources/ui/NewDialog/Class.h"

@@ -11,6 +11,7 @@
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/effects/easing/ui.h"
 #include "sources/other/GameManager.h"
+#include "sources/characters/Base/Character.h"
 #include "sources/sharedData.h"
 #include "sources/ui/AlertBox/AlertBox.h"
 #include "sources/ui/PausePanel/ResetData.h"

@@ -10,6 +10,7 @@
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/effects/easing/jumping.h"
 #include "sources/effects/easing/ui.h"
+#include "sources/characters/Base/Character.h"
 #include "sources/sharedData.h"
 #include "sources/ui/PausePanel/RestartParams.h"
 
