@@ -21,6 +21,7 @@
 #include "sources/const/Const.h"
 #include "sources/other/game_state.h"
 #include "sources/other/level.h"
+#include "sources/characters/gnome/Gnome.h"
 #include "sources/sharedData.h"
 #include "sources/ui/NoiseMeter/Meter.h"
 
@@ -259,6 +260,7 @@ void CustomScene::offer(const std::shared_ptr<IItem>& item, Character& who, doub
   auto previous = CItem_.lock();
   if (bubble) {
     bubble->targetItem = item;
+    bubble->user = who.weak_from_this();
     bubble->show(kind);
     // A new item: the bubble pops in afresh over it next frame.
     if (previous && previous != item) bubble->hide();
@@ -298,18 +300,20 @@ void CustomScene::offerNothing() {
 void CustomScene::moveCamera() {
   if (!camera) return;
   eng::DisplayPtr target = cameraTarget;
-  if (!target || target->removed()) target = sharedData().gnome;
+  if (!target || target->removed()) target = hero();
   if (target && !target->removed()) camera->setPosition(target->x, target->y);
   camera->update();
 }
 
 std::shared_ptr<Character> CustomScene::activeCharacter() const {
   if (animal && !animal->removed() && animal->keysEnabled()) return animal;
-  return sharedData().gnome;
+  return hero();
 }
 
+std::shared_ptr<Character> CustomScene::hero() const { return sharedData().gnome; }
+
 std::shared_ptr<IItem> CustomScene::getClosestItem(const std::shared_ptr<Character>& character) const {
-  std::shared_ptr<Character> who = character ? character : sharedData().gnome;
+  std::shared_ptr<Character> who = character ? character : hero();
   if (!who || who->busy()) return nullptr;
   const math::Point at{who->x, who->y};
   double best = kNoBound;

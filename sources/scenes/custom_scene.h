@@ -99,6 +99,8 @@ class CustomScene : public eng::Scene, public ResetDataSource, public std::enabl
   void shineNextItem();
   // The scene's animal while it has the keys, else the hero (may be null: menus).
   std::shared_ptr<Character> activeCharacter() const;
+  // The hero of this scene: the shared one. A test scene may supply a stand-in.
+  virtual std::shared_ptr<Character> hero() const;
   // The item on offer in the last frame.
   std::shared_ptr<IItem> offeredItem() const { return CItem_.lock(); }
 

@@ -25,6 +25,7 @@
 #include "physics/Body.h"
 #include "physics/Contact.h"
 #include "sources/characters/Base/Character.h"
+#include "sources/characters/Base/Thinker.h"
 #include "sources/characters/gnome/GnomeView.h"
 #include "sources/ui/NewDialog/Hero.h"
 
@@ -32,7 +33,7 @@ namespace tiptoe {
 
 enum class Direction { None, Left, Right };
 
-class Gnome final : public Character, public ConversationHero {
+class Gnome final : public Character, public ConversationHero, public Thinker {
  public:
   // --- constants ---
   static constexpr float kWidth = 28, kHeight = 70;
@@ -105,7 +106,8 @@ class Gnome final : public Character, public ConversationHero {
   void doSthFE(bool keepSideView = false) override;
   void doSthFE2();
   void stopDoinSth() override;
-  void think(double durationMs = 2000);
+  void think(double durationMs = 2000) override;
+  Thinker* thinker() override { return this; }
   void stopThinking();
   // The thinking pose with a thought bubble: the item's picture, or the empty question mark.
   void dontKnow(const std::optional<std::string>& itemPicture = std::nullopt);

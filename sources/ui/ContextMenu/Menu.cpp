@@ -5,7 +5,6 @@
 #include "sources/characters/Base/Character.h"
 #include "sources/effects/easing/ui.h"
 #include "sources/other/interactive_item.h"
-#include "sources/sharedData.h"
 #include "sources/ui/ContextMenu/ContextButton/Button.h"
 
 namespace tiptoe {
@@ -113,7 +112,7 @@ void ContextMenu::update(double seconds) {
   auto target = targetItem.lock();
   for (auto& b : buttons)
     if (b->isVisible) b->update(seconds);
-  auto& hero = sharedData().gnome;
+  auto hero = user.lock();
   if (hero && !hero->removed() && target && activeType == ActionType::PUSH) {
     if (auto obj = target->object()) button(ActionType::PUSH)->iconGroup->xScale = obj->x < hero->x ? -1.f : 1.f;
   }

@@ -34,6 +34,7 @@ class ContextMenu : public eng::Group, public UpdateController {
   // Indexed by action kind - 1: Use, Push, PickUp, Preview, Climb.
   std::array<std::shared_ptr<ContextButton>, 5> buttons;
   std::weak_ptr<IItem> targetItem;
+  std::weak_ptr<eng::DisplayObject> user;  // the character the item is offered to (push arrows face away)
   std::weak_ptr<OfferedItem> item, itemr;
   bool showing = false;
   std::optional<ActionType> activeType;

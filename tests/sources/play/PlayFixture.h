@@ -59,7 +59,9 @@ class Thing : public tiptoe::WorldObject {
 class Level : public tiptoe::CustomScene {
  public:
   Journal* journal = nullptr;
+  std::shared_ptr<tiptoe::Character> standIn;  // the hero of these tests
   void onCreate(eng::SceneEvent&) override {}
+  std::shared_ptr<tiptoe::Character> hero() const override { return standIn; }
   void update(const tiptoe::FrameEvent&) override {
     if (journal) journal->push_back("scene");
   }
@@ -94,7 +96,7 @@ struct PlayFixture : game_test::EngineFixture {
     eng::composer().gotoScene("sources/scenes/testLevel", {.params = {{"doNotLoad", true}}});
     ms(150);
     hero = game_test::TestCharacter::make(level->mainView.get(), 100, 200);
-    tiptoe::sharedData().gnome = hero;
+    level->standIn = hero;
   }
   void TearDown() override {
     level.reset();
