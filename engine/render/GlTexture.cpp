@@ -52,6 +52,26 @@ void GlTexture::write(int x, int y, int w, int h, const uint8_t* px) {
   }
 }
 
+void GlTexture::packInto(GlTexture* page, std::shared_ptr<GlTexture> keepAlive, int x, int y) {
+  if (!page || updatable_ || id_ || pixels_.size() != static_cast<size_t>(width) * height * 4) return;
+  const int w = width + 2, h = height + 2;
+  std::vector<uint8_t> slot(static_cast<size_t>(w) * h * 4);
+  for (int sy = 0; sy < h; ++sy) {
+    const int py = std::clamp(sy - 1, 0, height - 1);
+    for (int sx = 0; sx < w; ++sx) {
+      const int px = std::clamp(sx - 1, 0, width - 1);
+      std::copy_n(&pixels_[(static_cast<size_t>(py) * width + px) * 4], 4, &slot[(static_cast<size_t>(sy) * w + sx) * 4]);
+    }
+  }
+  page->write(x, y, w, h, slot.data());
+  page_ = std::move(keepAlive);
+  const float pw = static_cast<float>(page->width), ph = static_cast<float>(page->height);
+  pageU0 = (x + 1) / pw;
+  pageV0 = (y + 1) / ph;
+  pageU1 = (x + 1 + width) / pw;
+  pageV1 = (y + 1 + height) / ph;
+}
+
 GlTexture::~GlTexture() {
   if (id_ && generation_ == g_generation && g_generation >= 0) {
     GLuint id = id_;
