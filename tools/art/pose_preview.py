@@ -37,11 +37,8 @@ def local(x, y, rot, sx, sy):
     return (math.cos(r) * sx, math.sin(r) * sx, -math.sin(r) * sy, math.cos(r) * sy, x, y)
 
 
-def main():
-    folder, skel_path, out = sys.argv[1:4]
-    anim = sys.argv[4] if len(sys.argv) > 4 else None
-    t = float(sys.argv[5]) if len(sys.argv) > 5 else 0.0
-    sk = json.load(open(skel_path))
+def skeleton_group(folder, sk, anim=None, t=0.0):
+    """The posed skeleton as one SVG group in skeleton units, y up (the caller flips and places it)."""
     timelines = sk["animations"].get(anim, {}).get("bones", {}) if anim else {}
     world = {}
     for b in sk["bones"]:
@@ -51,12 +48,7 @@ def main():
         sx, sy = sample(tl.get("scale"), t, [("x", 1), ("y", 1)]) or [1, 1]
         m = local(b.get("x", 0) + dx, b.get("y", 0) + dy, rot, b.get("scaleX", 1) * sx, b.get("scaleY", 1) * sy)
         world[b["name"]] = mul(world[b["parent"]], m) if "parent" in b else m
-    info = sk["skeleton"]
-    W, H = int(info["width"] + 200), int(info["height"] + 200)
-    ox, oy = -info["x"] + 100, info["height"] + info["y"] + 100
-    parts = [f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{W}" height="{H}">',
-             f'<rect width="{W}" height="{H}" fill="#8a9aa8"/>',
-             f'<g transform="matrix(1 0 0 -1 {ox} {oy})">']
+    parts = []
     skin = sk["skins"][0]["attachments"]
     for s in sk["slots"]:
         att = skin[s["name"]][s["attachment"]]
@@ -65,6 +57,20 @@ def main():
         body = inner_svg(os.path.join(folder, s["attachment"] + ".svg"), f"{s['name']}_")
         parts.append(f'<g transform="matrix({" ".join(f"{v:.4f}" for v in m)})"><g transform="matrix(1 0 0 -1 {-w / 2} {h / 2})">'
                      f'<svg width="{w}" height="{h}" viewBox="0 0 {w} {h}">{body}</svg></g></g>')
+    return "<g>" + "".join(parts) + "</g>"
+
+
+def main():
+    folder, skel_path, out = sys.argv[1:4]
+    anim = sys.argv[4] if len(sys.argv) > 4 else None
+    t = float(sys.argv[5]) if len(sys.argv) > 5 else 0.0
+    sk = json.load(open(skel_path))
+    info = sk["skeleton"]
+    W, H = int(info["width"] + 200), int(info["height"] + 200)
+    ox, oy = -info["x"] + 100, info["height"] + info["y"] + 100
+    parts = [f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{W}" height="{H}">',
+             f'<rect width="{W}" height="{H}" fill="#8a9aa8"/>',
+             f'<g transform="matrix(1 0 0 -1 {ox} {oy})">', skeleton_group(folder, sk, anim, t)]
     parts.append("</g></svg>")
     with open(out + ".svg", "w") as f:
         f.write("".join(parts))
