@@ -405,7 +405,70 @@ def bird_sheet():
     doc.write("images/scene1/bgBird.svg")
 
 
+# ====================================================================== perched little birds
+BIRD_COLOURS = {
+    "red": ("#d8453b", "#a9302d", "#ef6f5f"),
+    "yellow": ("#f2c94c", "#cf9a2c", "#fbe38a"),
+    "orange": ("#f08a32", "#c2622a", "#f8b066"),
+}
+BELLY = ("#fbefe2", "#e0cdc4")
+BEAK = ("#f4a92e", "#d4801c")
+
+
+def little_bird(doc, ox, colours, pose, outline=4):
+    """One little bird facing left in a 90 x 73 cell at ox: "up" and "down" (wing strokes, feet
+    tucked) or "sit" (wing folded, feet down under the body, about 28 % in from the left)."""
+    base, shade, light = colours
+    x = lambda v: ox + v  # noqa: E731
+    tail = f"M{x(42)} 40L{x(64)} 31Q{x(72)} 34 {x(70)} 40Q{x(74)} 46 {x(66)} 50L{x(42)} 52Z"
+    doc.add(doc.shape(tail, shade, "#7a2a30" if base == "#d8453b" else shade, None, outline, depth=4))
+    if pose == "sit":
+        for fx in (22, 30):
+            doc.add(f'<path d="M{x(fx)} 54V66M{x(fx - 4)} 67H{x(fx + 5)}" stroke="{OUT}" stroke-width="3.5" stroke-linecap="round"/>')
+    if pose == "down":
+        wing = f"M{x(30)} 40C{x(40)} 50 {x(46)} 62 {x(40)} 72C{x(30)} 64 {x(24)} 52 {x(24)} 42Z"
+        doc.add(doc.shape(wing, shade, shade, None, outline, depth=3))
+    body = f"M{x(12)} 40C{x(12)} 26 {x(30)} 22 {x(42)} 30C{x(52)} 36 {x(52)} 52 {x(40)} 56C{x(28)} 60 {x(12)} 56 {x(12)} 40Z"
+    doc.add(doc.shape(body, base, shade, light, outline, depth=6, sliver=3))
+    belly = f"M{x(14)} 44C{x(20)} 52 {x(30)} 54 {x(38)} 52C{x(32)} 58 {x(18)} 58 {x(14)} 44Z"
+    doc.add(doc.shape(belly, BELLY[0], BELLY[1], None, 0, depth=2))
+    head = circle_d(x(18), 26, 11)
+    doc.add(doc.shape(head, base, shade, light, outline, depth=4, sliver=2))
+    beak = f"M{x(8)} 24L{x(1)} 28L{x(8)} 31Z"
+    doc.add(doc.shape(beak, BEAK[0], BEAK[1], None, 3, depth=2))
+    doc.add(f'<circle cx="{x(15)}" cy="24" r="2.6" fill="{OUT}"/><circle cx="{x(14.2)}" cy="23.2" r="0.9" fill="#fffaf0"/>')
+    if pose == "sit":
+        wing = f"M{x(26)} 36C{x(36)} 32 {x(46)} 38 {x(48)} 46C{x(40)} 50 {x(30)} 48 {x(26)} 36Z"
+        doc.add(doc.shape(wing, shade, shade, None, outline - 1, depth=3))
+    elif pose == "up":
+        wing = f"M{x(26)} 36C{x(30)} 22 {x(40)} 8 {x(58)} 2C{x(56)} 16 {x(48)} 30 {x(40)} 40Z"
+        doc.add(doc.shape(wing, shade, shade, light, outline, depth=4, sliver=2))
+
+
+def perched_bird_sheets():
+    """images/scene1/<colour>BirdSheet.png: frames of 90 by 73 side by side, 1 and 2 the wing
+    strokes of "fly", 3 the resting "idle"; the birds face left (the scene mirrors them)."""
+    for name, colours in BIRD_COLOURS.items():
+        doc = Doc(270, 73)
+        for i, pose in enumerate(("up", "down", "sit")):
+            little_bird(doc, i * 90, colours, pose)
+        doc.write(f"images/scene1/{name}BirdSheet.svg")
+
+
+def trail_stamp():
+    """images/tail.png: one stamp of a fading trail, laid 95 units left of its path point at
+    scale 1 and alpha 0.5: a soft streak brightening to a round head at the right edge."""
+    doc = Doc(190, 28)
+    fill = doc.linear([(0, "#fff2b0", 0), (0.7, "#fff2b0", 0.55), (1, "#fffaf0", 1)], x1=0, y1=0, x2=1, y2=0)
+    doc.add(f'<path d="M2 14Q90 6 176 4A10 10 0 0 1 176 24Q90 22 2 14Z" fill="{fill}"/>')
+    glow = doc.radial([(0, "#fffaf0", 0.9), (1, "#ffd86a", 0)])
+    doc.add(f'<circle cx="176" cy="14" r="13" fill="{glow}"/>')
+    doc.write("images/tail.svg")
+
+
 def main():
+    perched_bird_sheets()
+    trail_stamp()
     background()
     foreground()
     frame()
