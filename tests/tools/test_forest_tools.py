@@ -81,14 +81,19 @@ class FireflySheets(unittest.TestCase):
         for name, (w, h, count, radii, seed, _) in make_fireflies.LAYERS.items():
             with self.subTest(name=name):
                 glows = make_fireflies.place(w, h, count, radii, seed)
-                verts, tris = make_fireflies.mesh(glows)
+                verts, tris = make_fireflies.mesh(glows, w, h)
                 self.assertEqual(len(glows), count)
-                self.assertEqual(len(verts), 8 * count)
+                self.assertEqual(len(verts), 2 + 8 * count)
                 self.assertEqual(len(tris), 6 * count)
                 self.assertTrue(all(0 <= x <= w and 0 <= y <= h for x, y in verts))
+                # the vertex box is the texture, and its two corners draw nothing
+                self.assertEqual(verts[:2], [(0, 0), (w, h)])
+                self.assertNotIn(0, {i for t in tris for i in t})
+                self.assertNotIn(1, {i for t in tris for i in t})
                 for i, (x, y, r) in enumerate(glows):
                     # the octagon's inner radius covers the whole glow
-                    inner = min(math.hypot(vx - x, vy - y) for vx, vy in verts[8 * i:8 * i + 8]) * math.cos(math.pi / 8)
+                    ring = verts[2 + 8 * i:2 + 8 * i + 8]
+                    inner = min(math.hypot(vx - x, vy - y) for vx, vy in ring) * math.cos(math.pi / 8)
                     self.assertGreaterEqual(inner, r)
                     for x2, y2, r2 in glows[i + 1:]:
                         self.assertGreater(math.hypot(x - x2, y - y2), (r + r2) * make_fireflies.GROW + 2)

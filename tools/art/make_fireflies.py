@@ -8,7 +8,9 @@ the glows: an octagon that holds each glow's circle, fanned into six triangles, 
 empty texture costs only those triangles to draw. Glows never share pixels (their octagons keep
 apart), because the layers are drawn with additive blending and an overlap would show as a
 brighter seam. The frame covers the whole texture, so its "vertices" (frame pixels) and its
-"verticesUV" (texture pixels) are the same numbers, and "size" is the texture's own size.
+"verticesUV" (texture pixels) are the same numbers, and "size" is the texture's own size; its
+vertex box is the whole texture (two unused corner vertices), so a layer keeps its glows in the
+lower middle of its box.
 
 The scenes show the layers at 0.42 units a px: the two back layers reach from a stage edge
 (x = -W/2 or W/2) about halfway across, the front one is centred; all drift up and down by
@@ -28,16 +30,17 @@ GROW = 1 / math.cos(math.pi / OCTAGON)   # an octagon of this circumradius holds
 
 # name: (texture w, h, count, glow radius range px, seed, brightness)
 LAYERS = {
-    "s_tyl_prawa": (760, 700, 26, (11, 16), 31, 0.7),
-    "s_tyl_lewa": (760, 700, 26, (11, 16), 32, 0.7),
-    "s_przod": (1400, 720, 16, (20, 28), 33, 1.0),
+    "s_tyl_prawa": (760, 700, 22, (11, 16), 31, 0.55),
+    "s_tyl_lewa": (760, 700, 22, (11, 16), 32, 0.55),
+    "s_przod": (1400, 720, 14, (20, 28), 33, 0.85),
 }
 FRAMES = {"s_tyl_prawa": "swietliki_tyl_prawa.png", "s_tyl_lewa": "swietliki_tyl_lewa.png", "s_przod": "swietliki_przod.png"}
 
 
 def place(w, h, count, radii, seed):
-    """Glow centres and radii, kept inside the texture and apart from each other, thicker
-    towards the lower part (the fireflies hang over the undergrowth)."""
+    """Glow centres and radii, kept inside the texture and apart from each other, in the band
+    from 30 % to 85 % of its height, thicker towards the lower part (the fireflies hang over the
+    undergrowth, below the treetops)."""
     rnd = random.Random(seed)
     glows = []
     tries = 0
@@ -46,7 +49,7 @@ def place(w, h, count, radii, seed):
         r = rnd.uniform(*radii)
         m = r * GROW + 2
         x = rnd.uniform(m, w - m)
-        y = h - m - (h * 0.6 - m) * rnd.random() ** 1.3
+        y = h * 0.85 - m - (h * 0.55 - m) * rnd.random() ** 1.3
         if all(math.hypot(x - gx, y - gy) > (r + gr) * GROW + 6 for gx, gy, gr in glows):
             glows.append((round(x, 1), round(y, 1), round(r, 1)))
     if len(glows) < count:
@@ -54,9 +57,11 @@ def place(w, h, count, radii, seed):
     return glows
 
 
-def mesh(glows):
-    """Octagon fans round every glow: vertex pairs (px) and triangle indices."""
-    verts, tris = [], []
+def mesh(glows, w, h):
+    """Octagon fans round every glow: vertex pairs (px) and triangle indices. The texture's two
+    corners come first as vertices no triangle uses: a mesh sprite stands by the middle of its
+    vertices' box, so they keep the glows where the texture has them instead of centring them."""
+    verts, tris = [(0, 0), (w, h)], []
     for x, y, r in glows:
         base = len(verts)
         R = r * GROW + 1
@@ -103,7 +108,7 @@ def build(name, root=ROOT):
     """Writes one layer's texture source and sheet under root; returns (svg path, sheet path)."""
     w, h, count, radii, seed, brightness = LAYERS[name]
     glows = place(w, h, count, radii, seed)
-    verts, tris = mesh(glows)
+    verts, tris = mesh(glows, w, h)
     svg_path = os.path.join(root, "art", "pictures", "images", "scene1", name + ".svg")
     sheet_path = os.path.join(root, "assets", "images", "scene1", name + ".plist")
     doc = texture_svg(w, h, glows, brightness)

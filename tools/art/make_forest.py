@@ -247,10 +247,6 @@ def log():
         r = rf + (rn - rf) * t
         doc.add(f'<path d="M{ax - nx * r * 0.7:.1f} {ay - ny * r * 0.7:.1f}q{12:.1f} {r * 0.5:.1f} {4:.1f} {r * 1.1:.1f}" fill="none" '
                 f'stroke="{BARK["shade"]}" stroke-width="5" stroke-linecap="round"/>')
-    # the far end, broken off: pale splintered wood seen from the side
-    splinter = (f"M{ftop[0]:.1f} {ftop[1]:.1f}L{ftop[0] - 26:.1f} {ftop[1] + 14:.1f}L{ftop[0] - 6:.1f} {ftop[1] + 24:.1f}"
-                f"L{ftop[0] - 30:.1f} {ftop[1] + 40:.1f}L{ftop[0] + 2:.1f} {ftop[1] + 44:.1f}Z")
-    doc.add(doc.shape(splinter, CUT["base"], CUT["shade"], None, outline=4, depth=8))
     # moss along the top, in light
     moss = (f"M{ftop[0] + 20:.1f} {ftop[1] + 4:.1f}Q{(ftop[0] + ntop[0]) / 2:.1f} {(ftop[1] + ntop[1]) / 2 - 16:.1f} "
             f"{ntop[0] - 30:.1f} {ntop[1] + 2:.1f}Q{(ftop[0] + ntop[0]) / 2:.1f} {(ftop[1] + ntop[1]) / 2 + 12:.1f} {ftop[0] + 20:.1f} {ftop[1] + 4:.1f}Z")

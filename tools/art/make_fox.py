@@ -272,7 +272,29 @@ def runner_animations():
     return {"jump": jump, "happy": happy, "walk": walk}
 
 
+def portrait():
+    """images/UI/WDialog/lis.png: the fox's conversation portrait, a head and chest facing left
+    (it speaks from the right side, towards the text); the runner's head drawn larger."""
+    from svgkit import Doc
+    doc = Doc(240, 240)
+    doc.add(f'<ellipse cx="126" cy="226" rx="92" ry="10" fill="{OUT}" opacity="0.28"/>')
+    chest = "M70 226C60 180 80 150 120 146C164 142 196 170 198 226Z"
+    shaded(doc, chest, depth=14, sliver=5, outline=7)
+    bib = "M96 226C92 196 104 176 126 174C146 176 156 196 152 226Z"
+    doc.add(doc.shape(bib, FOX["light"], FOX["light_shade"], None, 6, depth=8))
+    head = []
+    runner_head_doc = Doc(136, 116)
+    runner_head_doc._ids = 100  # its own ids, apart from the ones above
+    runner_head(runner_head_doc)
+    doc.define(*runner_head_doc.defs)
+    # mirrored to face left and enlarged, the neck over the chest
+    head.append('<g transform="translate(226 6) scale(-1.62 1.62)">' + "".join(runner_head_doc.body) + "</g>")
+    doc.add(*head)
+    doc.write("images/UI/WDialog/lis.svg")
+
+
 def main():
+    portrait()
     describe("lis-spiacy", "images/fox/lis-spiacy.atlas", "lis-spiacy.png", SLEEPER, SLEEPER_ORDER, SLEEPER_DRAW,
              centre_local_x=-6, anims=sleeper_animations(), group_x=-20, shadow_w=270)
     describe("lisek-biegajacy", "images/fox/lisek-biegajacy.atlas", "lisek-biegajacy.png", RUNNER, RUNNER_ORDER, RUNNER_DRAW,
