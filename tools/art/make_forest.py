@@ -194,7 +194,26 @@ def foreground():
         doc.add(grass(x + rnd.uniform(-12, 12), GROUND_PY + 20, rnd.uniform(0.6, 0.95), N["fern_light"]))
     for x, s in ((300, 1.0), (336, 0.7), (1760, 0.9)):
         doc.add(mushroom(x, GROUND_PY + 16, s))
+    doc.add(guides())
     doc.write("images/scene1/drzewa_pierwszy_plan.svg")
+
+
+# World x of the play spots of both scenes, kept free of busy detail: entries and exits, the
+# log, the stone's push range over the stick, the fox, the branch's free end and butt.
+SPOTS = {"hero enters": -350, "walk-in end": -100, "log": -13, "stone": 120, "stick": 130, "stone frees the stick": 177,
+         "stone push end": 250, "back from the fox": 219, "fox talk": 0, "fox": 100, "lever": 138, "branch end": 150,
+         "branch butt": 260, "level end": 350}
+
+
+def guides():
+    """A hidden layer with the walk line and the play spots, for whoever edits the stage."""
+    out = ['<g id="guides" display="none" stroke="#ff4aa0" stroke-width="3" fill="none">',
+           f'<path d="M0 {WALK_PY:.1f}H{STAGE_W}"/>']
+    for x in SPOTS.values():
+        px = 960 + x / S
+        out.append(f'<path d="M{px:.1f} {WALK_PY - 40:.1f}V{WALK_PY + 20:.1f}"/>')
+    out.append("</g>")
+    return "".join(out)
 
 
 # ====================================================================== frame (border layer)
