@@ -168,6 +168,17 @@ def sleeper_ear(doc):
 
 SLEEPER_DRAW = {"body": sleeper_body, "tail": sleeper_tail, "head": sleeper_head, "ear": sleeper_ear}
 
+# Sleep marks over the head, on a bone of the root so the letters are not mirrored; they rise
+# and fade in and out with each loop. (canvas w, h, left, top, joint x, y) in the mirrored space.
+ZZZ = (74, 70, -100, -170, -62, -104)
+
+
+def sleeper_zzz(doc):
+    for x, y, size in ((6, 46, 16), (28, 26, 20), (52, 4, 16)):
+        d = f"M{x} {y}h{size}L{x} {y + size}h{size}"
+        doc.add(f'<path d="{d}" fill="none" stroke="{OUT}" stroke-width="9" stroke-linecap="round" stroke-linejoin="round"/>'
+                f'<path d="{d}" fill="none" stroke="#fffaf0" stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>')
+
 
 # ---------------------------------------------------------------- description
 def keys(kind, pairs):
@@ -180,7 +191,7 @@ def px_to_units(v):
     return v * UNITS_PER_PX
 
 
-def describe(folder, atlas, page, layout, order, draw, centre_local_x, anims, group_x, shadow_w):
+def describe(folder, atlas, page, layout, order, draw, centre_local_x, anims, group_x, shadow_w, marks=None):
     for name, (w, h, *_rest) in layout.items():
         part(folder, name, w, h, draw[name])
     # a soft shadow on the ground, on the root so it stays down while the fox hops
@@ -194,6 +205,12 @@ def describe(folder, atlas, page, layout, order, draw, centre_local_x, anims, gr
         bones.append({"name": name, "parent": parent, "joint": [-jx, jy]})
     for name in order:
         slots.append({"name": name, "bone": name, "attachment": name})
+    if marks:
+        w, h, left, top, jx, jy = ZZZ
+        part(folder, "zzz", w, h, marks)
+        parts["zzz"] = {"left": left, "top": top}
+        bones.append({"name": "zzz", "parent": "root", "joint": [jx, jy]})
+        slots.append({"name": "zzz", "bone": "zzz", "attachment": "zzz"})
     depths = {b["name"]: depth(b, bones) for b in bones}
     bones.sort(key=lambda b: depths[b["name"]])
     # the character-space point on the skeleton origin: feet FEET_BELOW under it, and the
@@ -216,7 +233,12 @@ def sleeper_animations():
         "head": {"rotate": keys("rotate", [(0, 0), (0.8, 2), (1.6, 0), (2.4, 2), (L, 0)])},
         "ear": {"rotate": keys("rotate", [(0, 0), (2.0, 0), (2.08, -16), (2.16, 0), (2.26, -10), (2.36, 0), (L, 0)])},
         "tail": {"rotate": keys("rotate", [(0, 0), (1.2, 1.5), (1.4, -1), (1.6, 1.5), (L, 0)])},
-    }}}
+        # the marks rise and fade, then go back down unseen before the loop starts again
+        "zzz": {"translate": keys("translate", [(0, (0, 0)), (2.9, (px_to_units(-14), px_to_units(26))), (L, (0, 0))]),
+                "scale": keys("scale", [(0, (0.8, 0.8)), (2.9, (1.1, 1.1)), (L, (0.8, 0.8))])},
+    }, "slots": {"zzz": {"color": [{"time": 0, "color": "ffffff00"}, {"time": 0.8, "color": "ffffffff"},
+                                   {"time": 2.4, "color": "ffffffff"}, {"time": 2.9, "color": "ffffff00"},
+                                   {"time": L, "color": "ffffff00"}]}}}}
 
 
 def runner_animations():
@@ -296,7 +318,7 @@ def portrait():
 def main():
     portrait()
     describe("lis-spiacy", "images/fox/lis-spiacy.atlas", "lis-spiacy.png", SLEEPER, SLEEPER_ORDER, SLEEPER_DRAW,
-             centre_local_x=-6, anims=sleeper_animations(), group_x=-20, shadow_w=270)
+             centre_local_x=-6, anims=sleeper_animations(), group_x=-20, shadow_w=270, marks=sleeper_zzz)
     describe("lisek-biegajacy", "images/fox/lisek-biegajacy.atlas", "lisek-biegajacy.png", RUNNER, RUNNER_ORDER, RUNNER_DRAW,
              centre_local_x=-30, anims=runner_animations(), group_x=-35, shadow_w=300)
 

@@ -81,15 +81,16 @@ TEST_F(FoxSkeletons, FiguresStandOnTheFloorUnderTheBranchFacingLeft) {
 
 TEST_F(FoxSkeletons, TheSleeperBreathesAndComesBackToItsRestingPose) {
   SkeltaLoad l = skeltaAnimation().load("lis-spiacy.atlas", "lis-spiacy.json", -20, 0, kScale, "idle-sleep3", kFolder);
+  auto* ear = l.skeleton->findBone("ear");
+  ASSERT_NE(ear, nullptr);
   pose(l);
-  const float top0 = l.skeleton->group->drawing()->bounds.yMin;
+  const float rest = ear->worldY;
   l.state->update(0.8f);
   pose(l);
-  const float top1 = l.skeleton->group->drawing()->bounds.yMin;
-  EXPECT_LT(top1, top0 - 0.5f) << "a breath lifts the back";
+  EXPECT_LT(ear->worldY, rest - 0.3f) << "a breath lifts the head";
   l.state->update(2.4f);  // one whole loop of 3.2 s
   pose(l);
-  EXPECT_NEAR(l.skeleton->group->drawing()->bounds.yMin, top0, 0.05f);
+  EXPECT_NEAR(ear->worldY, rest, 0.05f);
 }
 
 TEST_F(FoxSkeletons, TheWalkTrotsOnTheSpotAndHappyEndsStanding) {
