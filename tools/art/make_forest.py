@@ -50,6 +50,12 @@ def pieces(d, fill, line, width=4):
             + "".join(f'<path d="{p}" fill="{fill}"/>' for p in subs))
 
 
+def solid(d, fill, transform=""):
+    """A flat shape of overlapping pieces, each piece its own path so none cuts a hole in another."""
+    t = f' transform="{transform}"' if transform else ""
+    return f'<g fill="{fill}"{t}>' + "".join(f'<path d="M{p}"/>' for p in d.split("M") if p.strip()) + "</g>"
+
+
 def tree_path(kind, x, base, h, rnd):
     if kind == "pine":
         return pine(x, base, h, h * 0.5)
@@ -100,7 +106,7 @@ def background():
         hh = rnd.uniform(110, 190)
         far.append(tree_path(rnd.choice(kinds), x, 800, hh, rnd))
         x += hh * rnd.uniform(0.35, 0.6)
-    doc.add(f'<path d="{"".join(far)}{hills(w, 830, 150, 13, 7)}" fill="{N["far"]}"/>')
+    doc.add(solid("".join(far) + hills(w, 830, 150, 13, 7), N["far"]))
     mist = doc.linear([(0, N["mist"], 0), (0.6, N["mist"], 0.35), (1, N["mist"], 0.1)])
     doc.add(f'<rect y="700" width="{w}" height="200" fill="{mist}"/>')
     # mid: every kind, a rim colour on the lit upper-left side, no outline
@@ -113,8 +119,8 @@ def background():
         x += hh * rnd.uniform(0.32, 0.5)
         i += 1
     mid_d = "".join(mid)
-    doc.add(f'<path d="{mid_d}" fill="{N["mid_rim"]}" transform="translate(-7 -6)"/>')
-    doc.add(f'<path d="{mid_d}" fill="{N["mid"]}"/>')
+    doc.add(solid(mid_d, N["mid_rim"], "translate(-7 -6)"))
+    doc.add(solid(mid_d, N["mid"]))
     # the far forest floor down to the bottom edge, so no sky shows under the ground band
     doc.add(f'<path d="{hills(w, 930, 24, 17, 9)}" fill="{N["floor_far"]}"/>')
     low = doc.linear([(0, N["mist"], 0.28), (1, N["mist"], 0)])
