@@ -376,7 +376,7 @@ def branch():
     bx, by = butt
     d += f"L{bx + 16:.1f} {by + 20:.1f}L{bx + 8:.1f} {by + 6:.1f}L{bx + 22:.1f} {by - 4:.1f}L{bx + 10:.1f} {by - 14:.1f}L{bx + 18:.1f} {by - 26:.1f}Z"
     twigs = []
-    for t, ang, L in ((0.22, -70, 100), (0.4, -118, 80), (0.58, -56, 96), (0.76, -112, 70), (0.9, -64, 60)):
+    for t, ang, L in ((0.22, -70, 100), (0.4, -118, 80), (0.58, -56, 96), (0.7, -60, 66)):
         x, y, r = pts[int(t * n)]
         a = math.radians(ang)
         ex, ey = x + math.cos(a) * L, y + math.sin(a) * L

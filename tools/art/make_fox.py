@@ -170,7 +170,7 @@ SLEEPER_DRAW = {"body": sleeper_body, "tail": sleeper_tail, "head": sleeper_head
 
 # Sleep marks over the head, on a bone of the root so the letters are not mirrored; they rise
 # and fade in and out with each loop. (canvas w, h, left, top, joint x, y) in the mirrored space.
-ZZZ = (74, 70, -100, -170, -62, -104)
+ZZZ = (74, 70, -96, -226, -58, -160)
 
 
 def sleeper_zzz(doc):
