@@ -10,6 +10,7 @@ The still background stays centred, the world layer moves against the camera and
 moves at the rate that puts its edge on the screen edge at a bound. A plum mark shows the walk
 line and small ticks the play spots.
 """
+import json
 import os
 import subprocess
 import sys
@@ -37,7 +38,7 @@ def main():
         i = args.index("--fox")
         fox = args[i + 1]
         n = 2
-        if i + 3 < len(args) + 1 and len(args) > i + 3 and not args[i + 2].startswith("--"):
+        if len(args) > i + 3 and not args[i + 2].startswith("--"):
             fox_anim, fox_t = args[i + 2], float(args[i + 3])
             n = 4
         del args[i:i + n]
@@ -75,7 +76,6 @@ def main():
         image("images/firstForest/lom.png", 130, 0.35 * H, S)
         image("images/firstForest/kamien.png", 120, 0.31 * H, S)
     else:
-        import json
         name, group_x, default_anim = FOXES[fox]
         sk = json.load(open(os.path.join(res, "images/fox", name + ".json")))
         g = skeleton_group(os.path.join(ROOT, "art/characters", name), sk, fox_anim or default_anim, fox_t)

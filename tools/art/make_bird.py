@@ -11,7 +11,7 @@ import json
 import os
 
 from make_characters import depth, part
-from svgkit import OUT, PAL, circle_d
+from svgkit import OUT, circle_d
 
 YELLOW = ("#f2c94c", "#cf9a2c", "#fbe38a")
 BELLY = ("#fbefe2", "#e0cdc4")

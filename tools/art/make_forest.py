@@ -16,7 +16,7 @@ below states where its drawing must sit against those points.
 import math
 import random
 
-from make_scenes import cloud, fern, grass, hills, oak, pine, round_tree, silhouette, spruce
+from make_scenes import cloud, fern, grass, hills, oak, pine, round_tree, spruce
 from svgkit import OUT, PAL, Doc, circle_d, soft_shadow
 
 S = 0.32

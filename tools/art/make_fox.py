@@ -19,7 +19,7 @@ import math
 import os
 
 from make_characters import depth, part, shadow_part
-from svgkit import OUT, PAL, circle_d, rrect_d
+from svgkit import OUT, PAL, Doc, circle_d, rrect_d
 
 FOX = PAL["fox"]
 OL = 5
@@ -297,7 +297,6 @@ def runner_animations():
 def portrait():
     """images/UI/WDialog/lis.png: the fox's conversation portrait, a head and chest facing left
     (it speaks from the right side, towards the text); the runner's head drawn larger."""
-    from svgkit import Doc
     doc = Doc(240, 240)
     doc.add(f'<ellipse cx="126" cy="226" rx="92" ry="10" fill="{OUT}" opacity="0.28"/>')
     chest = "M70 226C60 180 80 150 120 146C164 142 196 170 198 226Z"
