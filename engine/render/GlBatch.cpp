@@ -27,23 +27,30 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 300 es
+// One fragment program per effect, picked per batch, so the common path does nothing but
+// sample and tint (software GL pays for every instruction of every fragment).
+const char* kFragmentHead = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
-uniform int uEffect;
 uniform float uAmount;
-uniform float uMaskCut;  // >= 0 while writing a mask: drop texels at or below this alpha
 out vec4 outColor;
 void main() {
   vec4 c = texture(uTex, vUv) * vColor;
-  if (uMaskCut >= 0.0 && c.a <= uMaskCut) discard;
-  if (uEffect == 1) c.rgb = min(c.rgb * exp2(uAmount), vec3(c.a));
-  else if (uEffect == 2) c.rgb = clamp(c.rgb + uAmount * c.a, vec3(0.0), vec3(c.a));
-  outColor = c;
-}
 )";
+
+// Indexed by GlBatch::Program.
+const char* kFragmentBody[] = {
+    // plain
+    "",
+    // exposure
+    "  c.rgb = min(c.rgb * exp2(uAmount), vec3(c.a));\n",
+    // brightness
+    "  c.rgb = clamp(c.rgb + uAmount * c.a, vec3(0.0), vec3(c.a));\n",
+    // mask writing: colour writes are off; only texels above zero alpha mark the stencil
+    "  if (c.a <= 0.0) discard;\n",
+};
 
 GLuint compile(GLenum type, const char* src) {
   GLuint s = glCreateShader(type);
@@ -59,21 +66,39 @@ GLuint compile(GLenum type, const char* src) {
   return s;
 }
 
+GLuint link(GLuint vs, GLuint fs) {
+  GLuint p = glCreateProgram();
+  glAttachShader(p, vs);
+  glAttachShader(p, fs);
+  glLinkProgram(p);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char buf[1024] = {};
+    glGetProgramInfoLog(p, sizeof buf, nullptr, buf);
+    log(std::string("shader link failed: ") + buf);
+  }
+  glDetachShader(p, vs);
+  glDetachShader(p, fs);
+  return p;
+}
+
 }  // namespace
 
 GlBatch::GlBatch() {
-  GLuint vs = compile(GL_VERTEX_SHADER, kVertex), fs = compile(GL_FRAGMENT_SHADER, kFragment);
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
+  GLuint vs = compile(GL_VERTEX_SHADER, kVertex);
+  for (int i = 0; i < kPrograms; ++i) {
+    std::string src = std::string(kFragmentHead) + kFragmentBody[i] + "  outColor = c;\n}\n";
+    GLuint fs = compile(GL_FRAGMENT_SHADER, src.c_str());
+    Shader& sh = shaders_[i];
+    sh.program = link(vs, fs);
+    glDeleteShader(fs);
+    sh.uProj = glGetUniformLocation(sh.program, "uProj");
+    sh.uAmount = glGetUniformLocation(sh.program, "uAmount");
+    glUseProgram(sh.program);
+    glUniform1i(glGetUniformLocation(sh.program, "uTex"), 0);
+  }
   glDeleteShader(vs);
-  glDeleteShader(fs);
-  uProj_ = glGetUniformLocation(program_, "uProj");
-  uTex_ = glGetUniformLocation(program_, "uTex");
-  uEffect_ = glGetUniformLocation(program_, "uEffect");
-  uAmount_ = glGetUniformLocation(program_, "uAmount");
-  uMaskCut_ = glGetUniformLocation(program_, "uMaskCut");
 
   GLuint ids[2];
   glGenVertexArrays(1, &vao_);
@@ -104,7 +129,7 @@ GlBatch::~GlBatch() {
   glDeleteBuffers(2, bufs);
   glDeleteVertexArrays(1, &vao_);
   glDeleteTextures(1, &white_);
-  glDeleteProgram(program_);
+  for (const Shader& sh : shaders_) glDeleteProgram(sh.program);
 }
 
 namespace {
@@ -120,16 +145,20 @@ bool GlBatch::reordering() { return g_reordering; }
 
 void GlBatch::begin(int pw, int ph, float ox, float oy, float scale, bool flipY) {
   glViewport(0, 0, pw, ph);
-  glUseProgram(program_);
   float sx = 2.0f * scale / pw, sy = 2.0f * scale / ph;
-  if (flipY) glUniform4f(uProj_, sx, sy, -1.0f - ox * sx, -1.0f - oy * sy);
-  else glUniform4f(uProj_, sx, -sy, -1.0f - ox * sx, 1.0f + oy * sy);
-  glUniform1i(uTex_, 0);
+  float proj[4] = {sx, -sy, -1.0f - ox * sx, 1.0f + oy * sy};
+  if (flipY) {
+    proj[1] = sy;
+    proj[3] = -1.0f - oy * sy;
+  }
+  for (const Shader& sh : shaders_) {
+    glUseProgram(sh.program);
+    glUniform4fv(sh.uProj, 1, proj);
+  }
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_STENCIL_TEST);
   stencil_ = {};
   margin_ = scale > 0 ? 1.0f / scale : 1.0f;
 }
@@ -239,53 +268,86 @@ void GlBatch::triangles(const Texture* texture, const Vertex* vertices, int vert
   for (uint32_t i : scratch_) batch.idx.push_back(base + i);
 }
 
-void GlBatch::applyState(const Pending& p) {
+GlBatch::Program GlBatch::programFor(const Material& m) const {
+  if (stencil_.write != 0) return Program::MaskWrite;
+  switch (m.effect) {
+    case FillEffect::None: return Program::Plain;
+    case FillEffect::Exposure: return m.effectAmount == 0 ? Program::Plain : Program::Exposure;
+    case FillEffect::Brightness: return m.effectAmount == 0 ? Program::Plain : Program::Brightness;
+  }
+  return Program::Plain;
+}
+
+void GlBatch::applyState(const Pending& p, Applied& now) {
   // Texture.
   GLuint tex = white_;
   if (p.texture) {
     auto* gt = const_cast<GlTexture*>(dynamic_cast<const GlTexture*>(p.texture));
-    GLuint id = gt ? gt->bind() : 0;
+    GLuint id = gt ? gt->bind() : 0;  // binds it (and may upload it)
     tex = id ? id : white_;
+    if (!id) glBindTexture(GL_TEXTURE_2D, tex);
+  } else if (now.texture != tex) {
+    glBindTexture(GL_TEXTURE_2D, tex);
   }
-  glBindTexture(GL_TEXTURE_2D, tex);
+  now.texture = tex;
 
   // Blend.
   const Material& material = p.material;
-  switch (material.blend) {
-    case BlendMode::Normal:
-      glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-      break;
-    case BlendMode::Add:
-      glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-      break;
-    case BlendMode::Multiply:
-      glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-      break;
-    case BlendMode::Screen:
-      glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-      break;
-    case BlendMode::Custom: {
-      const auto& f = material.factors;
-      glBlendFuncSeparate(f.srcColor, f.dstColor, f.srcAlpha, f.dstAlpha);
-      break;
+  if (!now.blendSet || now.blend != material.blend ||
+      (material.blend == BlendMode::Custom && !(now.factors == material.factors))) {
+    switch (material.blend) {
+      case BlendMode::Normal:
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+      case BlendMode::Add:
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+      case BlendMode::Multiply:
+        glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+      case BlendMode::Screen:
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+      case BlendMode::Custom: {
+        const auto& f = material.factors;
+        glBlendFuncSeparate(f.srcColor, f.dstColor, f.srcAlpha, f.dstAlpha);
+        break;
+      }
     }
+    now.blend = material.blend;
+    now.factors = material.factors;
+    now.blendSet = true;
   }
-  glBlendEquation(GL_FUNC_ADD);
-  glUniform1i(uEffect_, static_cast<int>(material.effect));
-  glUniform1f(uAmount_, material.effectAmount);
 
-  // Stencil.
+  // Program and its effect amount.
+  Program prog = programFor(material);
+  const Shader& sh = shaders_[static_cast<int>(prog)];
+  if (!now.programSet || now.program != prog) {
+    glUseProgram(sh.program);
+    now.program = prog;
+    now.programSet = true;
+  }
+  if (prog == Program::Exposure || prog == Program::Brightness) glUniform1f(sh.uAmount, material.effectAmount);
+}
+
+void GlBatch::applyStencil() {
+  if (stencil_.write == 0 && stencil_.depth == 0) {
+    // Outside every mask the test always passes (the buffer is cleared to 0); software GL
+    // still pays for it on every fragment, so it is off.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+    return;
+  }
+  glEnable(GL_STENCIL_TEST);
   if (stencil_.write == 0) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilFunc(GL_EQUAL, stencil_.depth, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    glUniform1f(uMaskCut_, -1.0f);
   } else {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     int ref = stencil_.write > 0 ? stencil_.depth : stencil_.depth + 1;
     glStencilFunc(GL_EQUAL, ref, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, stencil_.write > 0 ? GL_INCR : GL_DECR);
-    glUniform1f(uMaskCut_, 0.0f);
   }
 }
 
@@ -301,11 +363,14 @@ void GlBatch::flush() {
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts_.size() * sizeof(Vertex)), verts_.data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(uint32_t)), upload_.data(), GL_STREAM_DRAW);
+  applyStencil();
+  glBlendEquation(GL_FUNC_ADD);
+  Applied now;
   size_t offset = 0;
   for (size_t i = 0; i < used_; ++i) {
     Pending& p = pending_[i];
     if (p.idx.empty()) continue;
-    applyState(p);
+    applyState(p, now);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(p.idx.size()), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(offset * sizeof(uint32_t)));
     offset += p.idx.size();

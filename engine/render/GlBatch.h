@@ -8,8 +8,9 @@
 // only batches it does not overlap, so the picture is the one painter's order gives. Nothing
 // moves across a stencil change or a pass (render target): both draw everything pending.
 //
-// Colours are premultiplied throughout: textures are premultiplied on upload and the shader
-// premultiplies the vertex colour. Fill effects act on the premultiplied colour:
+// Colours are premultiplied throughout: textures are premultiplied on upload and the vertex
+// shader premultiplies the vertex colour. Each fill effect has its own fragment program, chosen
+// per batch, so plain pictures only sample and tint. Fill effects act on the premultiplied colour:
 //   exposure:   rgb * 2^amount
 //   brightness: rgb + amount * a   (the straight colour plus `amount`)
 // Custom blend factors are applied as given to that premultiplied output.
@@ -76,9 +77,27 @@ class GlBatch : public DrawContext {
   Box boundsOf(const Vertex* vertices, int vertexCount) const;
   Pending& batchFor(const Texture* texture, const Material& material, const Box& bounds);
   void flush();
-  void applyState(const Pending& p);
-  unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
-  int uProj_ = -1, uTex_ = -1, uEffect_ = -1, uAmount_ = -1, uMaskCut_ = -1;
+  // One GL program per effect; the batch's material (and the stencil writing) picks it.
+  enum class Program { Plain, Exposure, Brightness, MaskWrite };
+  static constexpr int kPrograms = 4;
+  struct Shader {
+    unsigned program = 0;
+    int uProj = -1, uAmount = -1;
+  };
+  // GL state set so far in one flush, so unchanged state is not set again.
+  struct Applied {
+    unsigned texture = 0;
+    bool blendSet = false;
+    BlendMode blend = BlendMode::Normal;
+    BlendFactors factors;
+    Program program = Program::Plain;
+    bool programSet = false;
+  };
+  Program programFor(const Material& m) const;
+  void applyState(const Pending& p, Applied& now);
+  void applyStencil();
+  Shader shaders_[kPrograms];
+  unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
   std::vector<Vertex> verts_;     // of every pending batch
   std::vector<Pending> pending_;  // the first used_ are pending, in drawing order
   size_t used_ = 0;

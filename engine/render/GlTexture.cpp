@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace eng {
 namespace {
 long g_generation = -1;
@@ -28,6 +30,28 @@ GlTexture::GlTexture(int w, int h, unsigned glId, std::string lbl) : id_(glId), 
   premultiplied = true;
 }
 
+GlTexture::GlTexture(int w, int h, std::string lbl)
+    : pixels_(static_cast<size_t>(std::max(0, w)) * std::max(0, h) * 4, 0), updatable_(true) {
+  width = w;
+  height = h;
+  label = std::move(lbl);
+  premultiplied = true;
+}
+
+void GlTexture::write(int x, int y, int w, int h, const uint8_t* px) {
+  if (!updatable_ || !px || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width || y + h > height) return;
+  for (int r = 0; r < h; ++r)
+    std::copy_n(px + static_cast<size_t>(r) * w * 4, static_cast<size_t>(w) * 4,
+                pixels_.data() + (static_cast<size_t>(y + r) * width + x) * 4);
+  if (dirtyFrom_ == dirtyTo_) {
+    dirtyFrom_ = y;
+    dirtyTo_ = y + h;
+  } else {
+    dirtyFrom_ = std::min(dirtyFrom_, y);
+    dirtyTo_ = std::max(dirtyTo_, y + h);
+  }
+}
+
 GlTexture::~GlTexture() {
   if (id_ && generation_ == g_generation && g_generation >= 0) {
     GLuint id = id_;
@@ -43,7 +67,14 @@ static void applyWrap(TextureWrap w) {
 
 unsigned GlTexture::bind() {
   if (g_generation < 0) return 0;
-  if (id_ && generation_ != g_generation) return 0;  // made under a context that has gone
+  if (id_ && generation_ != g_generation) {
+    if (!updatable_) return 0;  // made under a context that has gone
+    id_ = 0;                    // the pixels are still here: upload them again
+  }
+  if (!id_ && updatable_) {
+    upload();
+    return id_;
+  }
   if (!id_) {
     if (pixels_.empty() || width <= 0 || height <= 0) return 0;
     GLuint id = 0;
@@ -61,11 +92,33 @@ unsigned GlTexture::bind() {
     return id_;
   }
   glBindTexture(GL_TEXTURE_2D, id_);
+  if (dirtyTo_ > dirtyFrom_) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyFrom_, width, dirtyTo_ - dirtyFrom_, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels_.data() + static_cast<size_t>(dirtyFrom_) * width * 4);
+    dirtyFrom_ = dirtyTo_ = 0;
+  }
   if (appliedWrap != wrap) {
     applyWrap(wrap);
     appliedWrap = wrap;
   }
   return id_;
+}
+
+void GlTexture::upload() {
+  if (width <= 0 || height <= 0) return;
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  applyWrap(wrap);
+  appliedWrap = wrap;
+  dirtyFrom_ = dirtyTo_ = 0;
+  id_ = id;
+  generation_ = g_generation;
 }
 
 }  // namespace eng

@@ -14,6 +14,13 @@ class GlTexture : public Texture {
   GlTexture(int w, int h, std::vector<uint8_t> rgbaStraight, std::string label);
   // Wraps a texture made by the renderer (render targets); already premultiplied.
   GlTexture(int w, int h, unsigned glId, std::string label);
+  // A transparent texture that keeps its pixels on the CPU and takes later writes (the glyph
+  // atlas pages); it is uploaded again under a new context.
+  GlTexture(int w, int h, std::string label);
+
+  // Writes premultiplied RGBA8 rows (w*4 bytes each) at (x, y) of an updatable texture; the
+  // changed rows go to GL at the next bind(). Ignored for other textures or outside the texture.
+  void write(int x, int y, int w, int h, const uint8_t* premultiplied);
   ~GlTexture() override;
 
   // The GL name, uploading the pixels first if needed; 0 when no context is current or the
@@ -24,7 +31,10 @@ class GlTexture : public Texture {
   TextureWrap appliedWrap = TextureWrap::Clamp;
 
  private:
+  void upload();
   std::vector<uint8_t> pixels_;
+  bool updatable_ = false;
+  int dirtyFrom_ = 0, dirtyTo_ = 0;  // rows written since the last upload
   unsigned id_ = 0;
   long generation_ = -1;
 };

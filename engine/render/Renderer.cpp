@@ -64,10 +64,16 @@ struct Target {
 struct Renderer::Impl {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  // Another context (a tool's, SDL's own renderer in a benchmark) may have been made current
+  // since the last frame; GL calls must go to ours.
+  void makeCurrent() const {
+    if (context && SDL_GL_GetCurrentContext() != context) SDL_GL_MakeCurrent(window, context);
+  }
   bool videoInit = false;
   std::unique_ptr<GlBatch> batch;
   Target frame;
   int seenDrawableW = 0, seenDrawableH = 0;
+  bool invisible = false;  // SDL's offscreen video driver: no one sees the window
   int sprites = 0;  // leaves drawn in the pass under way
 };
 
@@ -79,6 +85,8 @@ Renderer::Renderer(Engine& engine) : engine_(engine), impl_(std::make_unique<Imp
     return;
   }
   impl_->videoInit = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  impl_->invisible = driver && std::string(driver) == "offscreen";
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -107,7 +115,9 @@ Renderer::Renderer(Engine& engine) : engine_(engine), impl_(std::make_unique<Imp
   impl_->seenDrawableW = w;
   impl_->seenDrawableH = h;
   resized(w, h);
-  hook_ = engine.addFrameHook(Phase::Render, [this] { present(); });
+  hook_ = engine.addFrameHook(Phase::Render, [this] {
+    if (drawing_) present();
+  });
 }
 
 Renderer::~Renderer() {
@@ -172,6 +182,7 @@ void Renderer::drawNode(const DisplayObject& obj, const Affine& parentWorld, flo
 
 void Renderer::renderNow() {
   if (!ready()) return;
+  impl_->makeCurrent();
   int dw = 0, dh = 0;
   SDL_GL_GetDrawableSize(impl_->window, &dw, &dh);
   if (dw != impl_->seenDrawableW || dh != impl_->seenDrawableH) {
@@ -199,10 +210,14 @@ void Renderer::renderNow() {
 void Renderer::present() {
   if (!ready()) return;
   renderNow();
+  if (impl_->invisible) return;  // an offscreen window shows nothing; reads use the frame buffer
   int dw = impl_->seenDrawableW, dh = impl_->seenDrawableH;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->frame.fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, impl_->frame.w, impl_->frame.h, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  // Pixel for pixel as a rule (the frame follows the drawable): a plain copy, which software
+  // GL does far faster than a filtered one.
+  const bool same = impl_->frame.w == dw && impl_->frame.h == dh;
+  glBlitFramebuffer(0, 0, impl_->frame.w, impl_->frame.h, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->frame.fbo);
   SDL_GL_SwapWindow(impl_->window);
 }
@@ -213,6 +228,7 @@ Color Renderer::pixelAt(float cx, float cy) {
   int px = static_cast<int>(std::floor((cx - m.screenOriginX) * m.scale));
   int py = static_cast<int>(std::floor((cy - m.screenOriginY) * m.scale));
   if (px < 0 || py < 0 || px >= impl_->frame.w || py >= impl_->frame.h) return {0, 0, 0, 0};
+  impl_->makeCurrent();
   uint8_t rgba[4] = {};
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->frame.fbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -225,6 +241,7 @@ bool Renderer::screenshot(const std::string& path) {
     log("screenshot failed: no window");
     return false;
   }
+  impl_->makeCurrent();
   int w = impl_->frame.w, h = impl_->frame.h;
   std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->frame.fbo);
@@ -250,6 +267,7 @@ TexturePtr Renderer::renderToTexture(const DisplayObject& obj, float width, floa
   int pw = std::max(1, static_cast<int>(std::lround(width * pixelScale)));
   int ph = std::max(1, static_cast<int>(std::lround(height * pixelScale)));
   if (!ready()) return textures().fromPixels(pw, ph, std::vector<uint8_t>(size_t(pw) * ph * 4, 0), "render target");
+  impl_->makeCurrent();
   Target t;
   if (!t.make(pw, ph, true)) log("renderer: render target incomplete");
   glClearColor(0, 0, 0, 0);

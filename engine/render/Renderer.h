@@ -6,7 +6,8 @@
 //
 // Every frame (Phase::Render) the stage is drawn into an offscreen framebuffer of the window's
 // drawable size, then copied to the window and swapped; screenshots and pixelAt() read that
-// framebuffer, so they see the last frame drawn. The content area (config.contentWidth x
+// framebuffer, so they see the last frame drawn (under the offscreen video driver the copy is
+// skipped: no one sees that window). The content area (config.contentWidth x
 // contentHeight) is scaled uniformly and centred; what the game draws past its edges (towards
 // screenOriginX/Y) shows, the rest of the window stays black.
 #include <memory>
@@ -34,8 +35,14 @@ class Renderer {
 
   // Draws the stage into the frame buffer without showing it (tests).
   void renderNow();
-  // renderNow() and show it in the window.
+  // renderNow() and show it in the window (under SDL's offscreen video driver, where nothing
+  // can show, the frame stays in the frame buffer only).
   void present();
+  // Whether the frames draw (on by default). Off, the frame hook draws nothing, so long
+  // headless runs that look at no picture go at the speed of the game itself; screenshots then
+  // show the last frame drawn before.
+  void setDrawing(bool on) { drawing_ = on; }
+  bool drawing() const { return drawing_; }
 
   // PNG of the last frame, the full drawable. False (and one log line) on failure.
   bool screenshot(const std::string& pngPath);
@@ -64,6 +71,7 @@ class Renderer {
   Engine::HookId hook_ = 0;
   int drawCalls_ = 0, spritesDrawn_ = 0;
   Color clear_{0, 0, 0, 1};
+  bool drawing_ = true;
 };
 
 inline Renderer& renderer() { return Engine::current().service<Renderer>(); }

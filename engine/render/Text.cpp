@@ -9,7 +9,9 @@
 #include "core/Engine.h"
 #include "render/Fonts.h"
 #include "render/Geometry.h"
-#include "render/Textures.h"
+#include "render/GlTexture.h"
+#include "render/GlyphAtlas.h"
+#include "render/TextLayout.h"
 
 namespace eng {
 
@@ -18,14 +20,15 @@ Text::Text(const TextOptions& o) : text_(o.text), font_(o.font), size_(o.fontSiz
   y = o.y;
 }
 
-void Text::rasterise() const {
+void Text::layOut() const {
   float scale = Engine::exists() ? Engine::current().metrics().scale : 1.0f;
   if (scale <= 0) scale = 1;
   Key k{text_, font_, size_, wrap_, scale, align_};
-  if (haveRaster_ && k == key_) return;
+  if (laidOut_ && k == key_) return;
   key_ = k;
-  haveRaster_ = true;
-  texture_.reset();
+  laidOut_ = true;
+  quads_.clear();
+  pages_.clear();
   w_ = h_ = 0;
   if (!Engine::exists()) return;
   TTF_Font* f = fonts().get(font_, static_cast<int>(std::lround(size_ * scale)));
@@ -36,44 +39,32 @@ void Text::rasterise() const {
     h_ = TTF_FontLineSkip(f) / scale;
     return;
   }
-  TTF_SetFontWrappedAlign(f, align_ == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                             : align_ == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                          : TTF_WRAPPED_ALIGN_LEFT);
-  SDL_Surface* raw = TTF_RenderUTF8_Blended_Wrapped(f, text_.c_str(), SDL_Color{255, 255, 255, 255},
-                                                    static_cast<Uint32>(boxPx));
-  if (!raw) return;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(raw);
-  if (!s) return;
-  // With a wrap width the text sits in a box of that width, aligned inside it.
-  int outW = std::max(boxPx, s->w), outH = s->h;
-  int ox = 0;
-  if (align_ == TextAlign::Center) ox = (outW - s->w) / 2;
-  else if (align_ == TextAlign::Right) ox = outW - s->w;
-  std::vector<uint8_t> px(static_cast<size_t>(outW) * outH * 4, 0);
-  SDL_LockSurface(s);
-  for (int yy = 0; yy < s->h; ++yy)
-    std::copy_n(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(yy) * s->pitch, static_cast<size_t>(s->w) * 4,
-                px.data() + (static_cast<size_t>(yy) * outW + ox) * 4);
-  SDL_UnlockSurface(s);
-  SDL_FreeSurface(s);
-  texture_ = textures().fromPixels(outW, outH, std::move(px), "text");
-  w_ = outW / scale;
-  h_ = outH / scale;
+  GlyphAtlas& atlas = glyphAtlas();
+  TextLayout layout = layoutText(f, atlas, text_, boxPx, align_);
+  w_ = layout.width / scale;
+  h_ = layout.height / scale;
+  quads_.reserve(layout.glyphs.size());
+  for (const PlacedGlyph& p : layout.glyphs) {
+    const Glyph& g = *p.glyph;
+    quads_.push_back({g.page, p.x / scale, p.y / scale, (p.x + g.w) / scale, (p.y + g.h) / scale,
+                      g.u0, g.v0, g.u1, g.v1});
+    if (std::find_if(pages_.begin(), pages_.end(), [&](const auto& t) { return t.get() == g.page; }) == pages_.end())
+      pages_.push_back(atlas.pageRef(g.page));
+  }
 }
 
 float Text::width() const {
-  rasterise();
+  layOut();
   return w_;
 }
 
 float Text::height() const {
-  rasterise();
+  layOut();
   return h_;
 }
 
 Bounds Text::localBounds() const {
-  rasterise();
+  layOut();
   Bounds b;
   if (w_ <= 0 && h_ <= 0) return b;
   b.add(Vec2{-anchorX * w_, -anchorY * h_});
@@ -82,13 +73,27 @@ Bounds Text::localBounds() const {
 }
 
 void Text::draw(DrawContext& ctx, const Affine& world, float alpha) const {
-  rasterise();
-  if (!texture_) return;
+  layOut();
+  if (quads_.empty()) return;
   Rgba8 c = toRgba8(fill, alpha);
   if (c.a == 0) return;
-  float x0 = -anchorX * w_, y0 = -anchorY * h_;
-  Vec2 p[4] = {{x0, y0}, {x0, y0 + h_}, {x0 + w_, y0 + h_}, {x0 + w_, y0}};
-  drawQuad(ctx, texture_.get(), material, world, p, 0, 0, 1, 1, c);
+  const float ox = -anchorX * w_, oy = -anchorY * h_;
+  // One call per atlas page (nearly always one), in chunks the 16-bit indices can address.
+  constexpr size_t kQuadsPerCall = 65536 / 4;
+  static thread_local TriangleList tris;
+  for (const auto& page : pages_) {
+    tris.clear();
+    for (const Quad& q : quads_) {
+      if (q.page != page.get()) continue;
+      Vec2 p[4] = {{ox + q.x0, oy + q.y0}, {ox + q.x0, oy + q.y1}, {ox + q.x1, oy + q.y1}, {ox + q.x1, oy + q.y0}};
+      addQuad(tris, world, p, q.u0, q.v0, q.u1, q.v1, c);
+      if (tris.vertices.size() >= kQuadsPerCall * 4) {
+        tris.emit(ctx, page.get(), material);
+        tris.clear();
+      }
+    }
+    tris.emit(ctx, page.get(), material);
+  }
 }
 
 }  // namespace eng

@@ -1,11 +1,16 @@
 #pragma once
-// A text drawn with SDL_ttf. It is rasterised at the screen's pixel scale (so it stays sharp)
-// again whenever its text, font, size, wrap width, alignment or that scale change.
+// A text of glyphs that SDL_ttf rasterises at the screen's pixel scale (so it stays sharp) into
+// the shared glyph atlas, laid out again whenever its text, font, size, wrap width, alignment or
+// that scale change. Texts draw from the atlas pages, so many texts share one batch.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Display.h"
 
 namespace eng {
+
+class GlTexture;
 
 enum class TextAlign { Left, Center, Right };
 
@@ -47,13 +52,19 @@ class Text : public DisplayObject {
     TextAlign align = TextAlign::Left;
     bool operator==(const Key&) const = default;
   };
-  void rasterise() const;
+  struct Quad {
+    const GlTexture* page;
+    float x0, y0, x1, y1;  // content units in the text's box
+    float u0, v0, u1, v1;
+  };
+  void layOut() const;
   std::string text_, font_;
   float size_ = 14, wrap_ = 0;
   TextAlign align_ = TextAlign::Left;
   mutable Key key_;
-  mutable bool haveRaster_ = false;
-  mutable TexturePtr texture_;
+  mutable bool laidOut_ = false;
+  mutable std::vector<Quad> quads_;
+  mutable std::vector<std::shared_ptr<GlTexture>> pages_;  // kept alive while drawn from
   mutable float w_ = 0, h_ = 0;
 };
 

@@ -13,8 +13,10 @@
 #include "sources/base/TranslationLoader/Class.h"
 #include "sources/base/Translator/Class.h"
 #include "sources/other/GameManager.h"
+#include "sources/other/SaveModule.h"
 #include "sources/AppDelegate/SceneList.h"
 #include "sources/base/customTimer.h"
+#include "sources/characters/gnome/Gnome.h"
 #include "sources/sharedData.h"
 #include "anim/Tween.h"
 #include "sources/ui/HintDialog/Class.h"
@@ -150,6 +152,7 @@ void AppDelegate::gameSetup() {
   setupButtons();
   setupPanels();
 
+  SaveModule::removeStaleTemporaries();
   shared.gameManager->loadState();
   shared.gameManager->loadSettings();  // applied at once
 

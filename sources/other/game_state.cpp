@@ -6,6 +6,19 @@
 
 namespace tiptoe {
 
+namespace {
+// A short description of a saved entry for a log line: numbers and short texts as written,
+// anything else by its kind (a damaged file can nest a value deeper than is safe to print).
+std::string describeEntry(const nlohmann::json& v) {
+  constexpr size_t kMaxShown = 40;
+  if (v.is_array()) return "a list";
+  if (v.is_object()) return "an object";
+  std::string text = v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (text.size() > kMaxShown) text = text.substr(0, kMaxShown) + "...";
+  return text;
+}
+}  // namespace
+
 game_state::game_state(eng::Engine&) {
   levels_.reserve(9);
   levels_.emplace_back(this, std::vector<std::string>{"scene1"}, std::vector<std::string>{"free_fox"});
@@ -66,6 +79,7 @@ void game_state::loadState() {
   auto finished = SaveModule::loadTable(kFinishedFile);
 
   if (finished) {
+    bool allKept = true;
     if (finished->is_array()) {
       for (const auto& n : *finished) {
         level* l = nullptr;
@@ -73,17 +87,25 @@ void game_state::loadState() {
           auto number = n.get<long long>();
           if (number >= 1 && number <= levelCount()) l = storyLevel(static_cast<int>(number));
         }
-        if (l) l->finish(false);
-        else eng::log(std::string(kFinishedFile) + ": skipped " + n.dump() + ", not a story level");
+        if (l) {
+          l->finish(false);
+        } else {
+          eng::log(std::string(kFinishedFile) + ": skipped " + describeEntry(n) + ", not a story level");
+          allKept = false;
+        }
       }
       saveLoaded = true;
     } else {
       eng::log(std::string(kFinishedFile) + " holds no list; ignored");
+      allKept = false;
     }
+    if (!allKept) SaveModule::keepCopyAside(kFinishedFile, "entries that are not story levels");
   }
 
   if (items) {
-    auto records = readInventoryRecords(*items);
+    bool allKept = true;
+    auto records = readInventoryRecords(*items, &allKept);
+    if (!allKept) SaveModule::keepCopyAside(kInventoryFile, "item records that fail the checks");
     if (auto* inv = inventory()) inv->deserialize(records);
   }
 }
@@ -123,10 +145,14 @@ bool game_state::isSafePicturePath(const std::string& path) {
   return true;
 }
 
-std::vector<InventoryRecord> game_state::readInventoryRecords(const nlohmann::json& value) {
+std::vector<InventoryRecord> game_state::readInventoryRecords(const nlohmann::json& value, bool* allKept) {
   std::vector<InventoryRecord> out;
+  auto dropped = [&] {
+    if (allKept) *allKept = false;
+  };
   if (!value.is_array()) {
     eng::log(std::string(kInventoryFile) + " holds no list; ignored");
+    dropped();
     return out;
   }
   for (const auto& entry : value) {
@@ -135,12 +161,14 @@ std::vector<InventoryRecord> game_state::readInventoryRecords(const nlohmann::js
     if (!entry.is_object() || name == entry.end() || !name->is_string() || file == entry.end() ||
         !file->is_string()) {
       eng::log(std::string(kInventoryFile) + ": dropped an item record that is not well formed");
+      dropped();
       continue;
     }
     auto filename = file->get<std::string>();
     if (!isSafePicturePath(filename)) {
       eng::log(std::string(kInventoryFile) + ": dropped item \"" + name->get<std::string>() +
                "\" with picture path \"" + filename + "\"");
+      dropped();
       continue;
     }
     out.push_back({name->get<std::string>(), filename});

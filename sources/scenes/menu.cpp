@@ -23,7 +23,13 @@ const char* menu::startTarget() {
 
 void menu::onCreate(eng::SceneEvent&) {
   auto& gm = sharedData().gameManager;
-  if (gm) gm->loadState();
+  if (gm) {
+    // The intro flag belongs to this launch (cleared at start, set by the intro): the file's may
+    // be an older launch's when the launch's save did not go through.
+    const bool introShown = gm->introShown;
+    gm->loadState();
+    gm->introShown = introShown;
+  }
   const auto& m = eng::display();
   const float cx = m.centerX(), cy = m.centerY();
   const ScreenEdges edge = screenEdges();

@@ -8,6 +8,8 @@
 #include "sources/other/game_state.h"
 #include "sources/scenes/MenuCommon.h"
 #include "sources/scenes/SceneNames.h"
+#include "sources/characters/Base/Character.h"
+#include "sources/characters/gnome/Gnome.h"
 #include "sources/sharedData.h"
 #include "sources/ui/NoiseMeter/Meter.h"
 #include "sources/controls/controls.h"

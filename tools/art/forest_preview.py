@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from imagesize import image_size  # noqa: E402
-from pose_preview import skeleton_group  # noqa: E402
+from pose_preview import parts_folder, pose  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 FOXES = {"sleeper": ("lis-spiacy", -20, "idle-sleep3"), "runner": ("lisek-biegajacy", -35, "happy")}
@@ -78,7 +78,7 @@ def main():
     else:
         name, group_x, default_anim = FOXES[fox]
         sk = json.load(open(os.path.join(res, "images/fox", name + ".json")))
-        g = skeleton_group(os.path.join(ROOT, "art/characters", name), sk, fox_anim or default_anim, fox_t)
+        g = pose(sk, parts_folder(os.path.join(ROOT, "art/characters", name)), fox_anim or default_anim, fox_t)
         parts.append(f'<g transform="translate({100 + group_x} {0.35 * H}) scale(0.3 -0.3)">{g}</g>')
         image("images/firstForest/galaz.png", 260, 0.32 * H + 12, S, anchor=(0.94, 0.76), rotation=branch_rot)
     # the fireflies, in the effects group: back layers from the stage edges, the front one centred

@@ -159,7 +159,7 @@ TEST_F(RenderTest, MergedBatchesDrawThePictureOfPaintersOrder) {
          pic("red.png", 400, 250, 40);
          pic("green.png", 60, 250, 40);
          newText(nullptr, TextOptions{"and apart", 300, 250, 0, "", 18});
-       }, 6, 4},
+       }, 6, 3},  // both texts draw from the glyph atlas: one batch
   };
   for (const auto& s : scenes) {
     for (auto& child : std::vector<DisplayPtr>(stage().root()->children()))

@@ -24,6 +24,7 @@
 #include "sources/scenes/custom_scene.h"
 #include "sources/scenes/menu2.h"
 #include "sources/ui/menu/LevelWidget/LevelWidget.h"
+#include "sources/characters/gnome/Gnome.h"
 #include "sources/sharedData.h"
 #include "sources/ui/AlertBox/AlertBox.h"
 #include "sources/ui/PanelController/Controller.h"
@@ -219,9 +220,12 @@ TEST(AppPause, QuitRoadLeavesForTheLevelMenuInOrder) {
     });
     run.enterLevel();
     auto level = eng::composer().currentScene();
-    eng::DisplayPtr hero;
+    std::shared_ptr<Gnome> hero;
     if (c.hero) {
-      hero = eng::newRect(level->view.get(), 100, 200, 20, 40);
+      hero = Gnome::create();
+      level->view->insert(hero);
+      hero->x = 100;
+      hero->y = 200;
       sharedData().gnome = hero;
     }
     auto mover = eng::newRect(level->view.get(), 0, 0, 10, 10);
