@@ -1,5 +1,6 @@
 #pragma once
-// Scene names: the module path of each scene under sources/scenes, compared as whole texts.
+// Names of the scenes the code refers to: the module path of each scene under sources/scenes,
+// compared as whole texts. Everything else about a scene is in its row of SceneTable.
 namespace tiptoe::scenes::names {
 
 inline constexpr const char* kSplash = "sources/scenes/Splash";
@@ -10,5 +11,6 @@ inline constexpr const char* kSettings = "sources/scenes/settings";
 inline constexpr const char* kFirstForest = "sources/scenes/firstForest";
 inline constexpr const char* kFoxForest = "sources/scenes/foxForest";
 inline constexpr const char* kScene2 = "sources/scenes/scene2";
+inline constexpr const char* kRestart = "sources/scenes/gotcha_scene";
 
 }  // namespace tiptoe::scenes::names

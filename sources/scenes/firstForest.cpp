@@ -4,10 +4,7 @@
 #include "physics/Physics.h"
 #include "sources/base/customAudio.h"
 #include "sources/characters/gnome/Gnome.h"
-#if __has_include("sources/other/Platform/Class.h")
 #include "sources/other/Platform/Class.h"
-#define TIPTOE_HAS_PLATFORM 1
-#endif
 #include "sources/other/interactive_item.h"
 #include "sources/scenes/SceneNames.h"
 #include "sources/scenes/forest/ForestProp.h"
@@ -74,10 +71,8 @@ void firstForest::buildObjects() {
       *logBlock, eng::BodyType::Static,
       {eng::FixtureDef::circle(26).withDensity(1).withFriction(0).withBounce(0)});
   addBodyToScene(block);
-#ifdef TIPTOE_HAS_PLATFORM
   logTop = Platform::create(gameplay, -13, 0.35f * H - 23, 16, 20);
   logTop->init(*this);
-#endif
 }
 
 bool firstForest::stickPinned() const {

@@ -1,9 +1,6 @@
 #include "sources/scenes/forest/Stone.h"
 
-#if __has_include("sources/base/MovableObject.h")
 #include "sources/base/MovableObject.h"
-#define TIPTOE_HAS_PUSH 1
-#endif
 
 namespace tiptoe {
 
@@ -19,18 +16,15 @@ std::shared_ptr<Stone> Stone::create(eng::ParentRef parent, float x, float y, fl
 }
 
 void Stone::init(CustomScene& scene) {
-#ifdef TIPTOE_HAS_PUSH
   auto self = shared_from_this();
   slide = MovableObject::extend(self, kSpeed, kMinX, kMaxX, kLeftSnap, kRightSnap);
   std::weak_ptr<Stone> weak = std::static_pointer_cast<Stone>(self);
   slide->moveCallback = [weak] {
     if (auto s = weak.lock(); s && s->moveCallback) s->moveCallback();
   };
-#endif
   offer(scene, kRadius);
 }
 
-#ifdef TIPTOE_HAS_PUSH
 bool Stone::use(const std::string& userName, const std::shared_ptr<Character>& user) {
   return slide ? slide->use(userName, user) : false;
 }
@@ -42,10 +36,5 @@ void Stone::release() {
 void Stone::update(double seconds) {
   if (slide) slide->enterFrame(seconds);
 }
-#else
-bool Stone::use(const std::string&, const std::shared_ptr<Character>&) { return false; }
-void Stone::release() {}
-void Stone::update(double) {}
-#endif
 
 }  // namespace tiptoe
