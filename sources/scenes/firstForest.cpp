@@ -84,8 +84,10 @@ void firstForest::stoneMoved() {
   auto item = stick ? stick->iparent() : nullptr;
   if (!item || !stone) return;
   const bool pinned = stone->x > kPinLow && stone->x < kPinHigh;
+  if (pinned == stickPinned()) return;
   if (pinned) item->requiredItem = RequiredItem{kPinned, ""};
   else item->requiredItem.reset();
+  eng::log(pinned ? "firstForest: stick pinned" : "firstForest: stick free");
 }
 
 void firstForest::takeStick() {
@@ -125,6 +127,7 @@ void firstForest::willShow(eng::SceneEvent& e) {
   if (!dialogShown) controls().hide();
   mountHero(stage.gameplay);
   stage.mount(*this);
+  logEntry(e, hero->x);
 }
 
 void firstForest::didShow(eng::SceneEvent&) {

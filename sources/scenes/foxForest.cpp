@@ -63,6 +63,7 @@ void foxForest::willShow(eng::SceneEvent& e) {
   }
   mountHero(stage.gameplay);
   stage.mount(*this);
+  logEntry(e, hero->x);
   disableWall("left");
   enableWall("right");
 }

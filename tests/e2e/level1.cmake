@@ -17,3 +17,12 @@ if(TARGET tiptoe_driver)
   set_tests_properties(e2e_level1_second_launch PROPERTIES ENVIRONMENT "${LEVEL1_E2E_ENV}" TIMEOUT 120
     FIXTURES_REQUIRED e2e_level1_saved)
 endif()
+# The other roads of level 1, each run in a launch of its own on a fresh documents folder.
+if(TARGET tiptoe_driver)
+  foreach(road roads summary)
+    add_test(NAME e2e_level1_${road}
+      COMMAND tiptoe_driver ${CMAKE_SOURCE_DIR}/tests/e2e/scripts/level1_${road}.txt
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/e2e)
+    set_tests_properties(e2e_level1_${road} PROPERTIES ENVIRONMENT "${LEVEL1_E2E_ENV}" TIMEOUT 300)
+  endforeach()
+endif()

@@ -1,5 +1,8 @@
 #include "sources/scenes/forest/Stone.h"
 
+#include <cmath>
+
+#include "core/Log.h"
 #include "sources/base/MovableObject.h"
 
 namespace tiptoe {
@@ -30,7 +33,10 @@ bool Stone::use(const std::string& userName, const std::shared_ptr<Character>& u
 }
 
 void Stone::release() {
-  if (slide) slide->release();
+  if (!slide) return;
+  const bool wasMoving = slide->moving != MovableObject::Moving::None;
+  slide->release();
+  if (wasMoving) eng::log("stone: let go at x " + std::to_string(static_cast<int>(std::lround(x))));
 }
 
 void Stone::update(double seconds) {

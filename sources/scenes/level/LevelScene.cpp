@@ -1,6 +1,7 @@
 #include "sources/scenes/level/LevelScene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "anim/Tween.h"
 #include "core/Log.h"
@@ -31,6 +32,12 @@ bool recordLevelResult(GameManager& progress, int levelNumber, int stars) {
 }
 
 std::string LevelScene::entryPosition(const eng::SceneEvent& e) { return e.get<std::string>("position"); }
+
+void LevelScene::logEntry(const eng::SceneEvent& e, float heroX) const {
+  const auto slash = ownName.rfind('/');
+  const std::string shortName = slash == std::string::npos ? ownName : ownName.substr(slash + 1);
+  eng::log(shortName + " entered from " + entryPosition(e) + " at x " + std::to_string(static_cast<int>(std::lround(heroX))));
+}
 
 std::shared_ptr<Gnome> LevelScene::gnome() const { return sharedData().gnome; }
 

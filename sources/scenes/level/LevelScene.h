@@ -53,6 +53,8 @@ class LevelScene : public CustomScene {
 
   // The entry parameter "position" ("" when absent).
   static std::string entryPosition(const eng::SceneEvent& e);
+  // Logs "<scene> entered from <position> at x <x>" (whole units).
+  void logEntry(const eng::SceneEvent& e, float heroX) const;
 
   // --- hero ---
   // The shared hero, else a new one stored as the shared one.
