@@ -404,6 +404,25 @@ void CustomScene::addObject(const WorldObjectPtr& object) {
   object->init(*this);
 }
 
+std::vector<WorldObjectPtr> CustomScene::place(const std::vector<Placement>& table, eng::Group* layer) {
+  std::vector<WorldObjectPtr> made;
+  auto& factory = worldObjects();
+  for (const auto& p : table) {
+    WorldObjectPtr obj = factory.make(p);
+    if (!obj) continue;
+    if (layer) layer->insert(obj);
+    addObject(obj);
+    made.push_back(obj);
+  }
+  return made;
+}
+
+WorldObjectPtr CustomScene::findObject(const std::string& id) const {
+  for (const auto& o : objects_)
+    if (o->name == id) return o;
+  return nullptr;
+}
+
 void CustomScene::removeObject(const WorldObject* object) {
   auto it = std::find_if(objects_.begin(), objects_.end(), [&](const WorldObjectPtr& o) { return o.get() == object; });
   if (it != objects_.end()) objects_.erase(it);
