@@ -379,6 +379,16 @@ void CustomScene::finishTask(const std::string& taskName) {
   game_state::finishTask(boundLevel, taskName, eng::composer().currentName(), [this] { openExit(); });
 }
 
+bool CustomScene::levelFlag(const std::string& name) const {
+  if (!boundLevel) return false;
+  auto it = boundLevel->flags.find(name);
+  return it != boundLevel->flags.end() && it->second;
+}
+
+void CustomScene::setLevelFlag(const std::string& name, bool on) {
+  if (boundLevel) boundLevel->flags[name] = on;
+}
+
 void CustomScene::addBodyToScene(const eng::Body& body) { physicsBodies.push_back(body); }
 
 void CustomScene::removeBodyFromScene(const eng::Body& body) {

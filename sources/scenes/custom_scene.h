@@ -73,6 +73,10 @@ class CustomScene : public eng::Scene, public ResetDataSource, public std::enabl
 
   // --- members ---
   void finishTask(const std::string& taskName);
+  // A flag shared by the scenes of this scene's story level (false when unset, or for a scene
+  // outside the story); setting one outside the story changes nothing.
+  bool levelFlag(const std::string& name) const;
+  void setLevelFlag(const std::string& name, bool on);
   void addBodyToScene(const eng::Body& body);
   void removeBodyFromScene(const eng::Body& body);
   // Extra characters (a companion animal), advanced before the scene's update.

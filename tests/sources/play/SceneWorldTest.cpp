@@ -184,3 +184,14 @@ TEST_F(SceneWorld, ALevelCanBeAPlacementTable) {
   EXPECT_FLOAT_EQ(made[1]->xScale, 0.5f);
   EXPECT_FALSE(level->findObject("nobody"));
 }
+
+TEST_F(SceneWorld, AFrontPlacesInsertsAndScalesWhatItBuilt) {
+  auto t = WorldObject::assemble(std::make_shared<Thing>(), level->mainView.get(), 40, 60, 0.5f);
+  EXPECT_EQ(t->parent(), level->mainView.get());
+  EXPECT_FLOAT_EQ(t->x, 40);
+  EXPECT_FLOAT_EQ(t->y, 60);
+  EXPECT_FLOAT_EQ(t->xScale, 0.5f);
+  auto loose = WorldObject::assemble(std::make_shared<Thing>(), nullptr, 1, 2);
+  EXPECT_FALSE(loose->parent()) << "the scene inserts it later";
+  EXPECT_TRUE(level->objects().empty()) << "registration is the scene's addObject";
+}
