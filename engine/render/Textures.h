@@ -7,6 +7,7 @@
 // (placeholder WxH)".
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "core/Engine.h"
 
 namespace eng {
+
+class AtlasPages;
 
 class Textures {
  public:
@@ -36,7 +39,15 @@ class Textures {
 
   void clear();
 
+  // Pictures up to kMaxPacked pixels a side share atlas pages (on by default; tests of the
+  // batcher's own merging turn it off to keep their textures apart).
+  static constexpr int kMaxPacked = 256;
+  static void setPacking(bool on);
+  static bool packing();
+
  private:
+  TexturePtr make(int w, int h, std::vector<uint8_t> rgba, const std::string& label);
+  std::unique_ptr<AtlasPages> pages_;
   Engine& engine_;
   std::string resourceDir_;
   std::map<std::string, TexturePtr> cache_;

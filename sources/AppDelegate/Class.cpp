@@ -240,7 +240,7 @@ void AppDelegate::setupPanels() {
     if (back && scenes::showsPauseButton(eng::composer().currentName())) back->isVisible = true;
   };
   panel->backButton->onClick = [raw, cx, cy](BaseButton&) {
-    auto alert = AlertBox::create(nullptr, cx, cy, translator().getTranslation("quit_alert"));
+    auto alert = AlertBox::create(nullptr, cx, cy, translator().textFor("quit_alert"));
     alert->show({});
     alert->callback = [raw](AlertBox&, bool yes) {
       if (!yes) return;
