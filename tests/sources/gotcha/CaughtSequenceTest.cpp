@@ -18,6 +18,7 @@
 #include "scene/SceneManager.h"
 #include "sources/Game.h"
 #include "sources/base/customTimer.h"
+#include "sources/characters/gnome/Gnome.h"
 #include "sources/characters/profesor.h"
 #include "sources/controls/action_buttons.h"
 #include "sources/controls/controls.h"
@@ -81,15 +82,19 @@ struct FakeHero : eng::Group, CatchableHero {
   bool called(const std::string& what) const { return std::count(calls.begin(), calls.end(), what) > 0; }
 };
 
-// A sneaking level scene: makes a new hero at every entry, as the level scenes do.
+// A sneaking level scene: makes a new hero at every entry, as the level scenes do. The shared
+// record holds a real hero; the sequence is handed the stand-in that notes its calls.
 struct SneakingLevel : CustomScene {
   std::shared_ptr<FakeHero> hero;
+  std::shared_ptr<Gnome> gnome;
   std::string entryPosition;
   void onCreate(eng::SceneEvent&) override { switching = false; }
   void willShow(eng::SceneEvent& e) override {
     entryPosition = e.get<std::string>("position");
     hero = FakeHero::create(mainView, 120, 200);
-    sharedData().gnome = hero;
+    gnome = Gnome::create();
+    mainView->insert(gnome);
+    sharedData().gnome = gnome;
   }
 };
 
@@ -229,7 +234,7 @@ TEST_F(Caught, TheTimelineEndsInAFreshSceneWithANewHeroAndTheFailureCounted) {
   EXPECT_EQ(fresh->entryPosition, "left");
   ASSERT_TRUE(fresh->hero);
   EXPECT_NE(fresh->hero, hero);
-  EXPECT_EQ(sharedData().gnome, fresh->hero);
+  EXPECT_EQ(sharedData().gnome, fresh->gnome);
   EXPECT_FALSE(fresh->switching);
   EXPECT_EQ(failures(), 1);
   EXPECT_EQ(builds(), 2);

@@ -37,7 +37,7 @@ TEST_F(Life, ViewsFollowTheHeroIntoItsParentAndOnlyOneShows) {
 TEST_F(Life, ARemovedHeroParksItsViewsForTheNextOneAndIgnoresEveryCall) {
   heroOnFloor(0);
   auto first = hero;
-  auto sideSkeleton = first->skeleton();
+  auto sideSkeleton = first->sideSkeleton();
   first->removeSelf();
   auto& cache = tiptoe::gnomeViewCache();
   EXPECT_EQ(first->view(GnomeViewId::Side).group()->parent(), cache.parking.get());
@@ -59,19 +59,19 @@ TEST_F(Life, ARemovedHeroParksItsViewsForTheNextOneAndIgnoresEveryCall) {
   EXPECT_EQ(first->x, x);
   // The next hero takes the parked views.
   makeHero(0, 200);
-  EXPECT_EQ(hero->skeleton(), sideSkeleton);
+  EXPECT_EQ(hero->sideSkeleton(), sideSkeleton);
   frames(1);
   EXPECT_EQ(hero->view(GnomeViewId::Side).group()->parent(), world.get());
 }
 
 TEST_F(Life, ViewsRemovedWithTheirSceneAreLoadedAgainForTheNextHero) {
   heroOnFloor(0);
-  auto sideSkeleton = hero->skeleton();
+  auto sideSkeleton = hero->sideSkeleton();
   world->removeSelf();  // the scene goes, hero and views with it
   EXPECT_TRUE(hero->removed());
   world = eng::newGroup(nullptr);
   makeHero(0, 200);
-  EXPECT_NE(hero->skeleton(), sideSkeleton);
+  EXPECT_NE(hero->sideSkeleton(), sideSkeleton);
   EXPECT_FALSE(hero->view(GnomeViewId::Side).group()->removed());
   frames(1);
   EXPECT_EQ(hero->view(GnomeViewId::Side).group()->parent(), world.get());
@@ -146,11 +146,14 @@ TEST_F(Life, WorkEndsByItselfUnlessTheHeroIsCaught) {
   }
 }
 
-TEST_F(Life, ThinkingEndsAfterItsPoseAndAFlushCancelsIt) {
+TEST_F(Life, ThinkingLastsAsLongAsAskedAndAFlushCancelsIt) {
   heroOnFloor(0);
   hero->think(2000);
   EXPECT_TRUE(hero->busy());
-  ms(800);
+  EXPECT_EQ(hero->shownView(), GnomeViewId::Front);
+  ms(1900);
+  EXPECT_TRUE(hero->busy());
+  ms(200);
   EXPECT_FALSE(hero->busy());
   EXPECT_EQ(hero->shownView(), GnomeViewId::Side);
   hero->think(2000);
