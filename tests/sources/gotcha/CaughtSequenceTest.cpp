@@ -335,3 +335,42 @@ TEST_F(Caught, AClimbEndsWhereTheHeroIsAndAGripLetsGo) {
   EXPECT_EQ(hero->calls, (std::vector<std::string>{"endClimb 0 0", "endGrip", "stop", "disableKeyInput"}));
   EXPECT_EQ(logged("endCLimb"), 1);
 }
+
+// The real hero caught in the middle of a climb: it lets go where it is, in the caught pose,
+// with no keys and a body that stays put, is carried into the overlay with its views, and is
+// gone for good once the restart removed it.
+TEST_F(Caught, TheRealHeroCaughtWhileClimbingStopsWhereItIsAndGoesWithTheRestart) {
+  auto gnome = level->gnome;
+  ASSERT_TRUE(gnome);
+  gnome->x = 160;
+  gnome->y = 200;
+  gnome->climb(160, 150, 1000, [] {});
+  ms(300);
+  ASSERT_TRUE(gnome->climbing());
+  auto run = gotcha(*level, gnome, kLevel, {kLevel});
+  caughtAt = game.engine().now();
+  EXPECT_FALSE(gnome->climbing());
+  EXPECT_TRUE(gnome->busy());
+  EXPECT_FALSE(gnome->keysEnabled());
+  const float y = gnome->y;
+  until(1500);
+  EXPECT_TRUE(gnome->gotchaEffect());
+  EXPECT_EQ(gnome->shownView(), GnomeViewId::Side);
+  EXPECT_EQ(gnome->view(GnomeViewId::Side).state()->current(0)->name(), "scared");
+  EXPECT_EQ(gnome->body().type(), eng::BodyType::Static);
+  EXPECT_EQ(gnome->view(GnomeViewId::Side).group()->parent(), gnome->parent()) << "its views came along";
+  EXPECT_NE(gnome->y, y) << "carried to the zoom spot";
+  until(6100);
+  EXPECT_TRUE(run->restarted());
+  EXPECT_TRUE(gnome->removed());
+  // Whatever still holds the old hero reaches nothing.
+  gnome->go(Direction::Right);
+  gnome->endClimb(0, 0);
+  gnome->update(FrameEvent{1.0 / 60, 0});
+  EXPECT_FALSE(gnome->body().valid());
+  ms(300);
+  auto fresh = latest();
+  ASSERT_TRUE(fresh && fresh->gnome);
+  EXPECT_NE(fresh->gnome, gnome);
+  EXPECT_EQ(sharedData().gnome, fresh->gnome);
+}

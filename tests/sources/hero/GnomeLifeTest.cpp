@@ -190,3 +190,30 @@ TEST_F(Life, TheSideViewsEventsReachTheHero) {
 
 }  // namespace
 }  // namespace hero_test
+
+namespace hero_test {
+namespace {
+
+TEST_F(Life, TheWalkSoundsItsFootstepsAndTheAirSilencesThem) {
+  heroOnFloor(0);
+  if (hero->view(GnomeViewId::Side).placeholder()) GTEST_SKIP() << "no side view art";
+  hero->go(Direction::Right);
+  frames(90);
+  int one = 0, two = 0;
+  for (auto& s : sounds) {
+    if (s == tiptoe::GnomeViewCache::kFootstep1) ++one;
+    if (s == tiptoe::GnomeViewCache::kFootstep2) ++two;
+  }
+  EXPECT_GT(one, 0);
+  EXPECT_GT(two, 0);
+  // In the air the walk's steps fall silent until the landing.
+  sounds.clear();
+  hero->jump();
+  frames(10);
+  ASSERT_FALSE(hero->onGround());
+  hero->skeltaEvent(eng::SkeletonEvent{"footstep", 1, 0, "", 0});
+  EXPECT_EQ(footsteps(), 0);
+}
+
+}  // namespace
+}  // namespace hero_test
