@@ -20,6 +20,12 @@ TEST_F(Life, ViewsFollowTheHeroIntoItsParentAndOnlyOneShows) {
   EXPECT_EQ(side.skeleton()->x, hero->x);
   EXPECT_EQ(side.skeleton()->y, hero->y + Gnome::kViewRootOffset);
   EXPECT_EQ(side.group()->y, 45);
+  EXPECT_TRUE(side.skeleton()->flipY()) << "y grows downward";
+  if (auto* head = side.skeleton()->data().findBone("glowa")) {
+    EXPECT_EQ(head->rotation, 0);
+  }
+  hero->makeBlack();
+  EXPECT_EQ(side.skeleton()->color, (eng::Color{0.3f, 0.3f, 0.3f, 1}));
   // Moved into another group, a zero step brings the views along at once.
   auto other = eng::newGroup(nullptr);
   other->insert(hero);
@@ -62,6 +68,25 @@ TEST_F(Life, ARemovedHeroParksItsViewsForTheNextOneAndIgnoresEveryCall) {
   EXPECT_EQ(hero->sideSkeleton(), sideSkeleton);
   frames(1);
   EXPECT_EQ(hero->view(GnomeViewId::Side).group()->parent(), world.get());
+}
+
+// The restart scene parks the old hero and the start scene makes a new one meanwhile: the old
+// one's later removal leaves the views with the new one.
+TEST_F(Life, AHeroRemovedAfterTheNextOneWasMadeLeavesItsViewsToIt) {
+  heroOnFloor(0);
+  auto old = hero;
+  auto hold = eng::newGroup(nullptr);
+  hold->insert(old);
+  makeHero(50, 200);
+  frames(1);
+  auto& side = hero->view(GnomeViewId::Side);
+  EXPECT_EQ(side.group()->parent(), world.get());
+  hold->removeSelf();
+  EXPECT_TRUE(old->removed());
+  EXPECT_EQ(side.group()->parent(), world.get()) << "not parked away from the hero that draws with it";
+  EXPECT_FALSE(side.group()->removed());
+  hero->removeSelf();
+  EXPECT_EQ(side.group()->parent(), tiptoe::gnomeViewCache().parking.get());
 }
 
 TEST_F(Life, ViewsRemovedWithTheirSceneAreLoadedAgainForTheNextHero) {
