@@ -41,8 +41,14 @@ std::shared_ptr<MovableObject> MovableObject::extend(const eng::DisplayPtr& obje
   m->rightSnap = rightSnap;
   if (object) {
     std::weak_ptr<MovableObject> weak = m;
+    // An object removed in the middle of a push lets the hero go: nothing else would.
     object->addFinalizeListener([weak](eng::DisplayObject&) {
-      if (auto self = weak.lock()) self->stopSfx();
+      auto self = weak.lock();
+      if (!self) return;
+      self->stopSfx();
+      if (self->moving == Moving::None) return;
+      self->moving = Moving::None;
+      if (auto g = self->hero(); g && g->pushing()) g->cancelPush();
     });
   }
   return m;

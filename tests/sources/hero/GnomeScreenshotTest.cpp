@@ -26,12 +26,15 @@ TEST_F(Screenshots, EachViewDrawsTheHeroStandingOnItsFeet) {
       {"front", [](Gnome& g) { g.think(); }, GnomeViewId::Front},
       {"front2", [](Gnome& g) { g.noticeFE(); }, GnomeViewId::Front2},
       {"frontHappy", [](Gnome& g) { g.happyFE(); }, GnomeViewId::Happy},
+      {"side_walking_left", [](Gnome& g) { g.go(Direction::Left); }, GnomeViewId::Side},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
     c.pose(*hero);
     frames(8);
     ASSERT_EQ(hero->shownView(), c.view);
+    hero->x = 240;  // a walking hero is drawn back at the centre
+    hero->update(tiptoe::FrameEvent{0, 0});
     r.renderNow();
     const std::string shot = ::testing::TempDir() + "gnome_" + c.name + ".png";
     EXPECT_TRUE(r.screenshot(shot)) << shot;
@@ -47,6 +50,7 @@ TEST_F(Screenshots, EachViewDrawsTheHeroStandingOnItsFeet) {
     hero->stopNotice();
     hero->stopHappy();
   }
+  EXPECT_TRUE(hero->view(GnomeViewId::Side).facingLeft());
 }
 
 }  // namespace
