@@ -7,6 +7,7 @@
 #include "sources/other/Platform/Class.h"
 #include "sources/other/interactive_item.h"
 #include "sources/scenes/SceneNames.h"
+#include "sources/scenes/forest/ForestObjects.h"
 #include "sources/scenes/forest/ForestProp.h"
 #include "sources/scenes/forest/Stone.h"
 #include "sources/controls/controls.h"
@@ -49,18 +50,20 @@ void firstForest::buildObjects() {
   log->x = 0;
   log->y = 0.35f * H;
 
-  stick = ForestProp::create(gameplay, "images/firstForest/lom.png", 130, 0.35f * H, s);
-  stick->name = "stick";
-  stick->offsetX = -10;
-  stick->offsetY = 10;
+  registerForestObjects();
+  // Back to front: the stick, then the stone lying on it.
+  place({{"ForestProp", 130, 0.35f * H, s,
+          {{"picture", "images/firstForest/lom.png"}, {"offsetX", -10}, {"offsetY", 10}}, "stick"},
+         {"Stone", 120, 0.31f * H, s, nlohmann::json::object(), "stone"}},
+        gameplay.get());
+  stick = std::dynamic_pointer_cast<ForestProp>(findObject("stick"));
+  stone = std::dynamic_pointer_cast<Stone>(findObject("stone"));
+  if (!stick || !stone) return;
   stick->onUse = [this] {
     takeStick();
     return true;
   };
-  stone = Stone::create(gameplay, 120, 0.31f * H, s);
   stone->moveCallback = [this] { stoneMoved(); };
-  addObject(stone);
-  addObject(stick);
   if (auto item = stick->iparent()) item->requiredItem = RequiredItem{kPinned, ""};
 
   // The log blocks from both sides; a narrow ledge on top of it is what the hero stands on.

@@ -5,6 +5,7 @@
 #include "sources/characters/fox/Fox.h"
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/scenes/SceneNames.h"
+#include "sources/scenes/forest/ForestObjects.h"
 #include "sources/scenes/forest/ForestProp.h"
 #include "sources/controls/controls.h"
 #include "sources/sharedData.h"
@@ -35,14 +36,15 @@ void foxForest::onCreate(eng::SceneEvent&) {
   takeHero();
 
   fox = Fox::create(stage.gameplay, 100, 0.35f * H, 0.3f, &clock());
-  branch = ForestProp::create(stage.gameplay, "images/firstForest/galaz.png", 260, 0.32f * H + 12, s);
-  branch->name = "branch";
-  branch->picture->anchorX = 0.94f;
-  branch->picture->anchorY = 0.76f;
-  branch->offsetX = -110;
-  branch->actionType = ActionType::USE;
-  branch->onUse = [this] { return useBranch(); };
-  addObject(branch);
+  registerForestObjects();
+  // The branch turns about a point near its right end; it is offered where its free end hangs.
+  place({{"ForestProp", 260, 0.32f * H + 12, s,
+          {{"picture", "images/firstForest/galaz.png"}, {"anchorX", 0.94}, {"anchorY", 0.76}, {"offsetX", -110},
+           {"action", "USE"}},
+          "branch"}},
+        stage.gameplay.get());
+  branch = std::dynamic_pointer_cast<ForestProp>(findObject("branch"));
+  if (branch) branch->onUse = [this] { return useBranch(); };
 
   const auto& m = eng::display();
   summaryPanel = SummaryPanel::create(view, m.centerX(), m.centerY(), {names::kFirstForest, names::kFoxForest},
