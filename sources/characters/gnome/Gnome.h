@@ -27,13 +27,14 @@
 #include "sources/characters/Base/Character.h"
 #include "sources/characters/Base/Thinker.h"
 #include "sources/characters/gnome/GnomeView.h"
+#include "sources/other/gotcha/CatchableHero.h"
 #include "sources/ui/NewDialog/Hero.h"
 
 namespace tiptoe {
 
 enum class Direction { None, Left, Right };
 
-class Gnome final : public Character, public ConversationHero, public Thinker {
+class Gnome final : public Character, public ConversationHero, public Thinker, public CatchableHero {
  public:
   // --- constants ---
   static constexpr float kWidth = 28, kHeight = 70;
@@ -78,7 +79,7 @@ class Gnome final : public Character, public ConversationHero, public Thinker {
   void fallDown();
   // Moved along by a pushed object at kPushRate times factor.
   void push(Direction direction, float factor = 1, bool keepAnimation = false);
-  void cancelPush();
+  void cancelPush() override;
   // The side view's track 0; `animation()` records the name. Null when the file lacks it.
   eng::TrackEntryPtr setAnimationByName(const std::string& name, bool loop);
   eng::TrackEntryPtr addAnimationByName(const std::string& name, bool loop, float delay);
@@ -92,9 +93,9 @@ class Gnome final : public Character, public ConversationHero, public Thinker {
   void goTo(float targetX, std::function<void()> callback = {});
   void climb(float x, float targetY, double timeMs, std::function<void()> callback);
   void climb2(float x, float y, double timeMs, std::function<void()> callback);
-  void endClimb(float vx, float vy);
+  void endClimb(float vx, float vy) override;
   void grip(std::function<void()> callback = {});
-  void endGrip();
+  void endGrip() override;
   void slide(float targetX, float speed);
   void cancelSlide();
   void pickUp(const eng::DisplayPtr& object);
@@ -115,19 +116,23 @@ class Gnome final : public Character, public ConversationHero, public Thinker {
   void stopHappy();
   void noticeFE();
   void stopNotice();
-  void enableGotcha();
+  void enableGotcha() override;
   void makeBlack();
   void disableInput() { setBusy(true); }
   void enableInput() { setBusy(false); }
   // The caught sequence holds the hero busy directly.
-  void setBusy(bool on) { busy_ = on; }
+  void setBusy(bool on) override { busy_ = on; }
+  // The caught pose freezes the body where it is.
+  void makeBodyStatic() override;
 
   // --- views ---
-  void insertSkeleton();
+  void insertSkeleton() override;
   void toFrontSkeleton();
   void showLizard() {}
   void hideLizard() {}
   const std::shared_ptr<eng::Skeleton>& skeleton() const { return view(GnomeViewId::Side).skeleton(); }
+  eng::DisplayPtr skeletonGroup() override;
+  eng::DisplayPtr heroDisplay() override { return shared_from_this(); }
   GnomeView& view(GnomeViewId id) const { return *views_[static_cast<int>(id)]; }
   GnomeViewId shownView() const { return shown_; }
 
@@ -139,12 +144,12 @@ class Gnome final : public Character, public ConversationHero, public Thinker {
   bool automatic() const { return automatic_; }
   bool jumping() const { return jumping_; }
   bool fallen() const { return fallen_; }
-  bool pushing() const { return pushing_; }
+  bool pushing() const override { return pushing_; }
   float pushSpeed() const { return pushSpeed_; }
   bool gotchaEffect() const { return gotchaEffect_; }
-  bool climbing() const { return climbing_; }
+  bool climbing() const override { return climbing_; }
   bool hanging() const { return hanging_; }
-  bool gripping() const { return gripping_; }
+  bool gripping() const override { return gripping_; }
   bool isSliding() const { return isSliding_; }
   bool isPosing() const { return isPosing_; }
   float facing() const { return xScale; }
