@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "sources/base/customAudio.h"
 #include "sources/base/customTimer.h"
+#include "sources/characters/profesor.h"
 #include "sources/controls/controls.h"
 #include "sources/other/RateManager.h"
 #include "sources/other/gotcha/CatchableHero.h"
@@ -133,9 +134,14 @@ void CaughtSequence::restart() {
   channel_ = 0;
 }
 
+void preloadGotcha() {
+  eng::Engine::current().service<GotchaSound>();
+  profesorModule();
+}
+
 std::shared_ptr<CaughtSequence> gotcha(CustomScene& scene, const std::shared_ptr<CatchableHero>& hero,
                                        const std::string& startScene, const std::vector<std::string>& scenesToRemove) {
-  eng::Engine::current().service<GotchaSound>();
+  preloadGotcha();
   auto sequence = std::make_shared<CaughtSequence>(scene, hero, startScene, scenesToRemove);
   sequence->start();
   return sequence;

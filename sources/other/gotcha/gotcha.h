@@ -74,6 +74,10 @@ class GotchaSound {
   eng::AudioHandle sound;
 };
 
+// Loads what the sequence shows and plays (the game-over sound, the professor's atlas page)
+// ahead of time; a sneaking scene calls it when it is built. gotcha calls it too.
+void preloadGotcha();
+
 // Starts the caught sequence in `scene` (a showing scene of the scene manager) and returns at
 // once. Gives the running sequence (tests look at it; nobody needs to keep it).
 std::shared_ptr<CaughtSequence> gotcha(CustomScene& scene, const std::shared_ptr<CatchableHero>& hero,
