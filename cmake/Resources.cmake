@@ -56,7 +56,8 @@ set(CHARACTER_OUTPUTS)
 foreach(desc ${TIPTOE_CHARACTERS})
   get_filename_component(dir ${desc} DIRECTORY)
   get_filename_component(name ${dir} NAME)
-  file(GLOB parts CONFIGURE_DEPENDS ${dir}/*.svg ${dir}/*.json)
+  # a view may draw its parts from a shared folder of art/characters (its "partsDir")
+  file(GLOB parts CONFIGURE_DEPENDS ${dir}/*.json ${ART}/characters/*/*.svg)
   set(stamp ${CMAKE_BINARY_DIR}/character-${name}.stamp)
   add_custom_command(
     OUTPUT ${stamp}

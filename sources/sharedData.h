@@ -2,18 +2,19 @@
 // The one shared mutable state of the running game. Long-lived objects (hero, inventory, noise
 // meter, HUD buttons, walls and floor, progress, rating) live here; scenes own the rest.
 //
-// Display objects are kept as shared display handles; their owners' modules cast them to
-// their own classes.
+// The hero is kept typed; the other display objects are still shared display handles.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Engine.h"
+#include "particles/ParticleEmitter.h"
 #include "scene/SceneManager.h"
 
 namespace tiptoe {
 
 class GameManager;
+class Gnome;
 class RateManager;
 
 struct DesignResolution {
@@ -45,13 +46,14 @@ class SharedData {
   eng::DisplayPtr inventory;
   eng::DisplayPtr noiseMeter;
   eng::DisplayPtr leftWall, rightWall, floor;
-  eng::DisplayPtr gnome;
-  eng::DisplayPtr gnomeBack;
+  std::shared_ptr<Gnome> gnome;      // the hero, one at a time (sources/characters/gnome)
+  std::shared_ptr<Gnome> gnomeBack;  // a hero parked by the restart scene
 
   // The scene showing and per-level objects and flags.
   eng::ScenePtr scene;
   eng::ScenePtr currentScene;
-  std::vector<std::shared_ptr<void>> vents;  // particle emitters of the showing scene
+  // Particle emitters of the showing scene; the scene destroys them when it is destroyed.
+  std::vector<std::shared_ptr<eng::ParticleEmitter>> vents;
   bool isForestDark = false;
   bool lizardPet = false;
 };

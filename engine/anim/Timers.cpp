@@ -20,7 +20,18 @@ struct Timer::State {
   double remainingAtPause = 0;
   bool paused = false;
   bool done = false;  // cancelled or finished
+  bool owned = false;
+  DisplayWeak owner;
 
+  bool ownerGone() const {
+    if (!owned) return false;
+    auto o = owner.lock();
+    return !o || o->removed();
+  }
+  void stop() {
+    done = true;
+    fn = nullptr;  // drop captured references at once
+  }
   double now() const { return engine ? engine->now() : 0; }
 };
 
@@ -37,9 +48,15 @@ void Timer::resume() {
 }
 
 void Timer::cancel() {
-  if (!state_) return;
-  state_->done = true;
-  state_->fn = nullptr;  // drop captured references at once
+  if (state_) state_->stop();
+}
+
+Timer& Timer::stopWith(const DisplayPtr& owner) {
+  if (!state_ || state_->done) return *this;
+  state_->owned = true;
+  state_->owner = owner;
+  if (state_->ownerGone()) state_->stop();
+  return *this;
 }
 
 bool Timer::paused() const { return state_ && !state_->done && state_->paused; }
@@ -81,6 +98,13 @@ Timer TimerService::performWithDelay(double delayMs, std::function<void(TimerEve
   return Timer(s);
 }
 
+Timer TimerService::performWithDelay(const DisplayPtr& owner, double delayMs, std::function<void(TimerEvent&)> fn,
+                                     int iterations) {
+  Timer t = performWithDelay(delayMs, std::move(fn), iterations);
+  t.stopWith(owner);
+  return t;
+}
+
 void TimerService::cancelAll() {
   auto all = std::move(timers_);
   timers_.clear();
@@ -102,6 +126,7 @@ void TimerService::tick() {
   for (auto& s : snapshot) {
     // A zero delay fires once per frame, never in a loop.
     bool once = s->delay <= 0;
+    if (!s->done && s->ownerGone()) s->stop();
     while (!s->done && !s->paused && s->nextFire <= now + kDueSlack) {
       ++s->count;
       bool last = s->iterations > 0 && s->count >= s->iterations;
@@ -112,6 +137,8 @@ void TimerService::tick() {
       if (last) s->fn = nullptr;
       if (fn) errorBoundary().run("timer", [&] { fn(ev); });
       if (once) break;
+      // A firing may remove the owner: the firings still due stop with it.
+      if (!s->done && s->ownerGone()) s->stop();
     }
   }
   timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& s) { return s->done; }),

@@ -10,10 +10,17 @@ namespace eng {
 class TimerService;
 
 // A handle to one timer. Handles compare by identity; a default handle is empty.
+//
+// A timer may be tied to an owner (a display object, held weakly): once the owner is gone or
+// removed from the display, the timer is cancelled without firing. Scenes tie their timers to
+// their view, so that a timer made late (after the scene flushed its timers, or from a
+// completion that ran during its removal) never calls into a scene that is gone.
 class Timer {
  public:
   Timer() = default;
   bool valid() const { return static_cast<bool>(state_); }
+  // Ties the timer to `owner` (see above); an empty or removed owner cancels it at once.
+  Timer& stopWith(const DisplayPtr& owner);
   void pause();    // keeps the remaining time
   void resume();
   void cancel();   // safe inside the timer's own callback
@@ -44,6 +51,9 @@ class TimerService {
   // iterations: 1 by default, n, or 0 for endless. A timer overdue by several periods fires as
   // many times as its schedule says within one frame.
   Timer performWithDelay(double delayMs, std::function<void(TimerEvent&)> fn, int iterations = 1);
+  // The same, tied to `owner` from the start (Timer::stopWith).
+  Timer performWithDelay(const DisplayPtr& owner, double delayMs, std::function<void(TimerEvent&)> fn,
+                         int iterations = 1);
   void cancelAll();
   size_t active() const;
 
@@ -57,6 +67,10 @@ class TimerService {
 inline TimerService& timers() { return Engine::current().service<TimerService>(); }
 inline Timer performWithDelay(double delayMs, std::function<void(TimerEvent&)> fn, int iterations = 1) {
   return timers().performWithDelay(delayMs, std::move(fn), iterations);
+}
+inline Timer performWithDelay(const DisplayPtr& owner, double delayMs, std::function<void(TimerEvent&)> fn,
+                              int iterations = 1) {
+  return timers().performWithDelay(owner, delayMs, std::move(fn), iterations);
 }
 
 }  // namespace eng

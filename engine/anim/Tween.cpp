@@ -33,6 +33,8 @@ float* field(DisplayObject& o, TweenProp p) {
 struct Tween::State {
   TweenService* service = nullptr;  // cleared when the service goes
   DisplayWeak target;
+  DisplayWeak owner;
+  bool owned = false;
   double time = 0, delay = 0;
   Easing easing;
   std::function<void(const DisplayPtr&)> onComplete;
@@ -50,6 +52,11 @@ struct Tween::State {
   bool started = false;
   bool done = false;
 
+  bool ownerGone() const {
+    if (!owned) return false;
+    auto o = owner.lock();
+    return !o || o->removed();
+  }
   void finish() {
     done = true;
     onComplete = nullptr;
@@ -94,6 +101,8 @@ Tween TweenService::to(const DisplayPtr& target, TweenOptions opts) {
   auto s = std::make_shared<Tween::State>();
   s->service = this;
   s->target = target;
+  s->owned = static_cast<bool>(opts.owner);
+  s->owner = opts.owner;
   s->time = std::max(0.0, opts.time);
   s->delay = std::max(0.0, opts.delay);
   s->easing = opts.easing ? std::move(opts.easing) : Easing(easing::linear);
@@ -102,7 +111,7 @@ Tween TweenService::to(const DisplayPtr& target, TweenOptions opts) {
   s->delta = opts.delta;
   for (auto& [p, v] : opts.props) s->props.push_back({p, v});
   s->created = engine_.now();
-  if (!target || target->removed()) s->done = true;
+  if (!target || target->removed() || s->ownerGone()) s->done = true;
   else tweens_.push_back(s);
   return Tween(s);
 }
@@ -190,7 +199,7 @@ void TweenService::tick() {
   for (auto& s : snapshot) {
     if (s->done) continue;
     DisplayPtr target = s->target.lock();
-    if (!target || target->removed()) {
+    if (!target || target->removed() || s->ownerGone()) {
       s->finish();
       continue;
     }

@@ -8,7 +8,8 @@
 // values on the object at once.
 //
 // Ownership: tweens hold their target weakly. A tween whose target is gone or removed from the
-// display stops by itself without onComplete. A cancelled tween never calls onComplete.
+// display stops by itself without onComplete; so does one whose owner (TweenOptions::owner,
+// when given) is gone or removed. A cancelled tween never calls onComplete.
 // onComplete runs after the final values are set and may remove the target or start new tweens.
 #include <functional>
 #include <memory>
@@ -42,6 +43,9 @@ struct TweenOptions {
   std::string tag{};
   bool delta = false;  // values are changes relative to the start values
   std::vector<std::pair<TweenProp, double>> props{};
+  // The object whose code onComplete belongs to, when that is not the target (a scene's view
+  // for a scene tweening a shared object). Held weakly by the tween.
+  DisplayPtr owner{};
 
   // Shorthand for the common case: a time, an easing and a delay.
   static TweenOptions over(double ms, Easing e = {}, double delayMs = 0) {

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -34,6 +37,32 @@ bool writeAll(int fd, const std::string& bytes) {
     }
     p += n;
     left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// A rename that fails with EEXIST instead of replacing an existing target.
+bool renameNoReplace(const std::string& from, const std::string& to, int& err) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  err = errno;
+  if (err != EINVAL && err != ENOSYS) return false;
+  // A file system without RENAME_NOREPLACE: a hard link fails the same way when the name is taken.
+  if (::link(from.c_str(), to.c_str()) != 0) {
+    err = errno;
+    return false;
+  }
+  ::unlink(from.c_str());
+  return true;
+}
+
+// Whether `name` is one of the temporary names write() makes: ".<name>.tmp-XXXXXX".
+bool isTemporaryName(const std::string& name) {
+  constexpr size_t kTail = 11;  // ".tmp-" and six characters
+  if (name.size() < 2 + kTail || name[0] != '.') return false;
+  if (name.compare(name.size() - kTail, 5, ".tmp-") != 0) return false;
+  for (size_t i = name.size() - 6; i < name.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(name[i]);
+    if (!std::isalnum(c)) return false;
   }
   return true;
 }
@@ -85,16 +114,66 @@ bool Files::exists(const std::string& relative, Folder folder) const {
 }
 
 std::optional<std::string> Files::read(const std::string& relative, Folder folder) const {
+  FileRead r = readFile(relative, folder);
+  if (!r.ok()) return std::nullopt;
+  return std::move(r.bytes);
+}
+
+FileRead Files::readFile(const std::string& relative, Folder folder, size_t maxBytes) const {
+  FileRead r;
   std::string p = resolve(relative, folder, "read");
-  if (p.empty()) return std::nullopt;
-  std::error_code ec;
-  if (fs::is_directory(p, ec)) return std::nullopt;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(out).str();
+  if (p.empty()) return r;
+  // Non-blocking, so that opening a pipe cannot wait for a writer; it is refused below.
+  int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    int err = errno;
+    r.status = err == ENOENT || err == ENOTDIR ? FileRead::Status::Missing : FileRead::Status::Unreadable;
+    r.error = std::strerror(err);
+    return r;
+  }
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    r.status = FileRead::Status::Unreadable;
+    r.error = std::strerror(errno);
+    return r;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    r.status = FileRead::Status::NotAFile;
+    r.error = S_ISDIR(st.st_mode) ? "a folder" : "not a regular file";
+    return r;
+  }
+  if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > maxBytes) {
+    r.status = FileRead::Status::TooLarge;
+    r.error = std::to_string(st.st_size) + " bytes";
+    return r;
+  }
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      r.status = FileRead::Status::Unreadable;
+      r.error = std::strerror(errno);
+      return r;
+    }
+    if (n == 0) break;
+    // A file that grows while it is read stops at the limit all the same.
+    if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
+      r.status = FileRead::Status::TooLarge;
+      r.error = "more than " + std::to_string(maxBytes) + " bytes";
+      return r;
+    }
+    bytes.append(buf, static_cast<size_t>(n));
+  }
+  r.status = FileRead::Status::Ok;
+  r.bytes = std::move(bytes);
+  return r;
 }
 
 std::optional<std::vector<std::string>> Files::readLines(const std::string& relative,
@@ -185,6 +264,84 @@ bool Files::rename(const std::string& from, const std::string& to, Folder folder
     return false;
   }
   return true;
+}
+
+}  // namespace eng
+
+namespace eng {
+
+namespace {
+constexpr int kMaxAsideCopies = 1000;
+
+std::string asideName(const std::string& relative, const std::string& suffix, int n) {
+  return n == 1 ? relative + suffix : relative + suffix + "." + std::to_string(n);
+}
+}  // namespace
+
+std::string Files::moveAside(const std::string& relative, const std::string& suffix) {
+  std::string from = resolve(relative, Folder::Documents, "move aside");
+  if (from.empty()) return {};
+  int err = 0;
+  for (int n = 1; n <= kMaxAsideCopies; ++n) {
+    std::string name = asideName(relative, suffix, n);
+    std::string to = resolve(name, Folder::Documents, "move aside");
+    if (to.empty()) return {};
+    if (renameNoReplace(from, to, err)) {
+      syncFolder(fs::path(to).parent_path());
+      return name;
+    }
+    if (err != EEXIST) break;
+  }
+  log("files: could not move \"" + relative + "\" aside: " + (err == EEXIST ? "no free name" : std::strerror(err)));
+  return {};
+}
+
+std::string Files::copyAside(const std::string& relative, const std::string& suffix) {
+  FileRead original = readFile(relative, Folder::Documents);
+  if (!original.ok()) {
+    log("files: could not copy \"" + relative + "\" aside: " + (original.error.empty() ? "missing" : original.error));
+    return {};
+  }
+  int err = EEXIST;
+  for (int n = 1; n <= kMaxAsideCopies; ++n) {
+    std::string name = asideName(relative, suffix, n);
+    std::string to = resolve(name, Folder::Documents, "copy aside");
+    if (to.empty()) return {};
+    int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      err = errno;
+      if (err == EEXIST) continue;
+      break;
+    }
+    bool ok = writeAll(fd, original.bytes) && ::fsync(fd) == 0;
+    err = errno;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) {
+      syncFolder(fs::path(to).parent_path());
+      return name;
+    }
+    ::unlink(to.c_str());
+    break;
+  }
+  log("files: could not copy \"" + relative + "\" aside: " + (err == EEXIST ? "no free name" : std::strerror(err)));
+  return {};
+}
+
+int Files::removeStaleTemporaries() {
+  std::error_code ec;
+  int removed = 0;
+  fs::directory_iterator it(documentsDir_, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    const fs::path& p = it->path();
+    if (!isTemporaryName(p.filename().string())) continue;
+    std::error_code typeEc;
+    if (!fs::is_regular_file(fs::symlink_status(p, typeEc))) continue;
+    if (::unlink(p.c_str()) == 0) ++removed;
+  }
+  if (removed > 0)
+    log("files: removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
+        " left by an interrupted save");
+  return removed;
 }
 
 }  // namespace eng

@@ -15,6 +15,22 @@ namespace eng {
 
 enum class Folder { Resource, Documents };
 
+// What came of reading a file. Only regular files are opened (a pipe or a device in place of a
+// file would block or never end), and never more than a limit.
+struct FileRead {
+  enum class Status {
+    Ok,
+    Missing,     // nothing at the path (or the path was refused)
+    NotAFile,    // a folder, a pipe, a device
+    Unreadable,  // there, but it cannot be opened or read (`error` says why)
+    TooLarge,    // longer than the limit asked for
+  };
+  Status status = Status::Missing;
+  std::string bytes;  // the whole file when Ok
+  std::string error;  // the system's reason when not Ok
+  bool ok() const { return status == Status::Ok; }
+};
+
 class Files {
  public:
   explicit Files(Engine& engine);
@@ -31,8 +47,12 @@ class Files {
   // Full path for a relative path in a folder; empty when the path is refused.
   std::string path(const std::string& relative, Folder folder = Folder::Resource) const;
   bool exists(const std::string& relative, Folder folder = Folder::Resource) const;
-  // The whole file, byte for byte.
+  // Far more than any file of the game; a longer one is not read.
+  static constexpr size_t kMaxReadBytes = size_t{256} << 20;
+  // The whole file, byte for byte; nothing when readFile gives anything but Ok.
   std::optional<std::string> read(const std::string& relative, Folder folder = Folder::Resource) const;
+  FileRead readFile(const std::string& relative, Folder folder = Folder::Resource,
+                    size_t maxBytes = kMaxReadBytes) const;
   // The file's lines without their "\n" or "\r\n"; a final line break adds no empty line.
   std::optional<std::vector<std::string>> readLines(const std::string& relative,
                                                     Folder folder = Folder::Resource) const;
@@ -42,6 +62,16 @@ class Files {
   bool write(const std::string& relative, const std::string& bytes, Folder folder = Folder::Documents);
   bool remove(const std::string& relative, Folder folder = Folder::Documents);
   bool rename(const std::string& from, const std::string& to, Folder folder = Folder::Documents);
+
+  // Keeps a file aside in the documents folder under the first free name of
+  // "<relative><suffix>", "<relative><suffix>.2", "<relative><suffix>.3", ... (never over an
+  // earlier one): moved there, or copied byte for byte. Gives the name used, or empty (with a
+  // log line) when it could not be done; the file itself is then left as it was.
+  std::string moveAside(const std::string& relative, const std::string& suffix);
+  std::string copyAside(const std::string& relative, const std::string& suffix);
+  // Removes the temporary files (".<name>.tmp-XXXXXX") that a write interrupted by a crash
+  // left in the documents folder; gives how many went.
+  int removeStaleTemporaries();
 
   // Test hook: when set, called between writing the temporary file and the rename; returning
   // false simulates a crash there (the rename is skipped and write() fails; the temporary file

@@ -123,7 +123,9 @@ Renderer::Renderer(Engine& engine) : engine_(engine), impl_(std::make_unique<Imp
   impl_->seenDrawableW = w;
   impl_->seenDrawableH = h;
   resized(w, h);
-  hook_ = engine.addFrameHook(Phase::Render, [this] { present(); });
+  hook_ = engine.addFrameHook(Phase::Render, [this] {
+    if (drawing_) present();
+  });
 }
 
 Renderer::~Renderer() {

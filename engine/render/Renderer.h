@@ -38,6 +38,11 @@ class Renderer {
   // renderNow() and show it in the window (under SDL's offscreen video driver, where nothing
   // can show, the frame stays in the frame buffer only).
   void present();
+  // Whether the frames draw (on by default). Off, the frame hook draws nothing, so long
+  // headless runs that look at no picture go at the speed of the game itself; screenshots then
+  // show the last frame drawn before.
+  void setDrawing(bool on) { drawing_ = on; }
+  bool drawing() const { return drawing_; }
 
   // PNG of the last frame, the full drawable. False (and one log line) on failure.
   bool screenshot(const std::string& pngPath);
@@ -66,6 +71,7 @@ class Renderer {
   Engine::HookId hook_ = 0;
   int drawCalls_ = 0, spritesDrawn_ = 0;
   Color clear_{0, 0, 0, 1};
+  bool drawing_ = true;
 };
 
 inline Renderer& renderer() { return Engine::current().service<Renderer>(); }

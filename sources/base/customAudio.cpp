@@ -40,6 +40,7 @@ int customAudio::playSfx(const eng::AudioHandle& sound, eng::PlayOptions options
   if (!sfxOn_) return 0;
   // Effects never choose their channel: the mixer picks a free one past the music channels.
   options.channel = 0;
+  if (sfxListener) sfxListener(sound);
   return audio_.play(sound, options);
 }
 

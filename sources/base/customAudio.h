@@ -5,6 +5,8 @@
 // Channels 1 and 2 are reserved for music, so the mixer never hands them to an effect. Muting
 // music keeps the stream playing at volume 0; muting effects makes playSfx start nothing.
 // Pausing the game does not pause sound: the pause and resume members do nothing.
+#include <functional>
+
 #include "audio/Audio.h"
 #include "core/Engine.h"
 
@@ -44,6 +46,8 @@ class customAudio {
   void resumeSfx() {}
 
   bool sfxOn() const { return sfxOn_; }
+  // Hears every effect that starts (developer tools and tests); empty by default.
+  std::function<void(const eng::AudioHandle&)> sfxListener;
   const eng::AudioHandle& currentMusic() const { return current_; }
   bool musicMuted = false;
 

@@ -54,8 +54,8 @@ void ActionButtons::isInitialized() const {
 void ActionButtons::jumpButtonPressed() {
   jumpButton->press();
   auto item = actionButton->item.lock();
-  if (item && item->jumpUse) {
-    if (item->use) item->use();
+  if (item && item->jumpUse()) {
+    item->use();
   } else {
     sendKey("down", "space");
   }
@@ -70,8 +70,8 @@ void ActionButtons::actionButtonPressed() {
   actionButton->press();
   auto item = actionButton->item.lock();
   if (item) {
-    if (item->release) actionButton->itemr = item;
-    if (item->use) item->use();
+    if (item->hasRelease()) actionButton->itemr = item;
+    item->use();
   } else {
     sendKey("down", "down");
   }
@@ -81,7 +81,7 @@ void ActionButtons::actionButtonReleased() {
   actionButton->release();
   auto held = actionButton->itemr.lock();
   actionButton->itemr.reset();
-  if (held && held->release) {
+  if (held && held->hasRelease()) {
     held->release();
   } else {
     sendKey("up", "down");

@@ -5,6 +5,7 @@
 #include "sources/controls/action_buttons.h"
 #include "sources/controls/direction_buttons.h"
 #include "sources/sharedData.h"
+#include "sources/ui/ContextMenu/Menu.h"
 
 namespace tiptoe {
 
@@ -39,13 +40,7 @@ void Controls::init() {
   touchCatcher->name = "controls_touch_catcher";
   touchCatcher->touch = [this](eng::TouchEvent& ev) { return forwardTouch(ev); };
 
-  if (makeContextMenu) contextMenu = makeContextMenu(m.centerX(), m.centerY());
-  if (!contextMenu) {
-    auto g = eng::newGroup(nullptr);
-    g->x = m.centerX();
-    g->y = m.centerY();
-    contextMenu = g;
-  }
+  contextMenu = ContextMenu::create(nullptr, m.centerX(), m.centerY());
 
   directionButtons().init();
   actionButtons().init();

@@ -19,6 +19,8 @@
 
 namespace tiptoe {
 
+class ContextMenu;
+
 class Controls {
  public:
   explicit Controls(eng::Engine& engine);
@@ -26,11 +28,7 @@ class Controls {
   Controls(const Controls&) = delete;
   Controls& operator=(const Controls&) = delete;
 
-  // Makes the context bubble at (x, y) with no parent. Set it before init; without it the bubble
-  // is an empty group at the content centre.
-  std::function<eng::DisplayPtr(float x, float y)> makeContextMenu;
-
-  eng::DisplayPtr contextMenu;
+  std::shared_ptr<ContextMenu> contextMenu;  // made by init at the content centre
   eng::RectPtr touchCatcher;  // the full-screen rectangle below the buttons
   bool inited = false;
 

@@ -24,29 +24,40 @@ bool GameManager::saveState() const { return SaveModule::saveTable(serialize(), 
 void GameManager::loadState() {
   auto data = SaveModule::loadTable(kSaveFile);
   if (!data) return;
-  deserialize(*data);
+  if (!deserialize(*data)) SaveModule::keepCopyAside(kSaveFile, "progress records that fail the checks");
   saveLoadedFlag = true;
 }
 
-void GameManager::deserialize(const nlohmann::json& data) {
+bool GameManager::deserialize(const nlohmann::json& data) {
   if (!data.is_object()) {
     eng::log(std::string(kSaveFile) + " holds no progress record; ignored");
-    return;
+    return false;
   }
+  bool allKept = true;
   std::vector<Level> loaded;
   if (auto list = data.find("levels"); list != data.end()) {
     if (list->is_array()) {
       for (const auto& record : *list) {
         Level l;
-        if (l.deserialize(record)) loaded.push_back(std::move(l));
-        else eng::log(std::string(kSaveFile) + ": skipped a level record that is not well formed");
+        if (!l.deserialize(record, &allKept)) {
+          eng::log(std::string(kSaveFile) + ": skipped a level record that is not well formed");
+          allKept = false;
+        } else if (l.id < 1 || l.id > kLevelCount) {
+          eng::log(std::string(kSaveFile) + ": skipped the record of level " + std::to_string(l.id) +
+                   ", not a menu level");
+          allKept = false;
+        } else {
+          loaded.push_back(std::move(l));
+        }
       }
     } else {
       eng::log(std::string(kSaveFile) + ": levels is not a list; ignored");
+      allKept = false;
     }
   }
   auto intro = data.find("introShown");
   introShown = intro != data.end() && intro->is_boolean() && intro->get<bool>();
+  if (intro != data.end() && !intro->is_boolean()) allKept = false;
 
   for (auto& current : levels) {
     for (auto& record : loaded) {
@@ -56,11 +67,13 @@ void GameManager::deserialize(const nlohmann::json& data) {
       }
     }
   }
+  return allKept;
 }
 
 Settings GameManager::loadSettings() const {
   Settings settings;
-  if (auto data = SaveModule::loadTable(kSettingsFile)) settings.deserialize(*data);
+  if (auto data = SaveModule::loadTable(kSettingsFile))
+    if (!settings.deserialize(*data)) SaveModule::keepCopyAside(kSettingsFile, "settings that fail the checks");
   settings.update();
   return settings;
 }

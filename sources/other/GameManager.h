@@ -27,8 +27,9 @@ class GameManager {
   void loadState();
   nlohmann::json serialize() const;
   // Puts each well-formed saved level record at the level with its id; records that are not
-  // well formed, or whose id is no menu level, are skipped.
-  void deserialize(const nlohmann::json& data);
+  // well formed, or whose id is no menu level, are skipped. False when anything was skipped or
+  // of the wrong type (the caller keeps the file aside).
+  bool deserialize(const nlohmann::json& data);
 
   // Reads "settings.json" (defaults for what is missing), applies it and gives it.
   Settings loadSettings() const;

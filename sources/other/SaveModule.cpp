@@ -1,12 +1,28 @@
 #include "sources/other/SaveModule.h"
 
 #include <ctime>
+#include <set>
 
+#include "core/Engine.h"
 #include "core/Log.h"
 #include "files/Files.h"
+#include "files/Json.h"
 #include "files/Random.h"
 
 namespace tiptoe {
+
+namespace {
+// The save files of this run that must not be saved over.
+struct HeldSaves {
+  explicit HeldSaves(eng::Engine&) {}
+  std::set<std::string> names;
+  std::set<std::string> copied;  // copied aside since they were last saved
+};
+
+HeldSaves& heldSaves() { return eng::Engine::current().service<HeldSaves>(); }
+
+void hold(const std::string& name) { heldSaves().names.insert(name); }
+}  // namespace
 
 std::string SaveModule::scramble(const std::string& in, int sign) {
   auto& rng = eng::random();
@@ -26,29 +42,61 @@ std::string SaveModule::encode(const std::string& text) { return scramble(text, 
 std::string SaveModule::decode(const std::string& bytes) { return scramble(bytes, -1); }
 
 bool SaveModule::saveTable(const nlohmann::json& value, const std::string& name) {
+  if (held(name)) return false;
   // Invalid UTF-8 in a string is replaced rather than thrown on.
   auto text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  return eng::files().write(name, encode(text), eng::Folder::Documents);
+  if (!eng::files().write(name, encode(text), eng::Folder::Documents)) return false;
+  heldSaves().copied.erase(name);
+  return true;
 }
 
+bool SaveModule::held(const std::string& name) { return heldSaves().names.count(name) != 0; }
+
 std::optional<nlohmann::json> SaveModule::loadTable(const std::string& name) {
+  // Read once and refused: what the game holds in memory is newer than the file.
+  if (held(name)) return std::nullopt;
   auto& files = eng::files();
-  auto bytes = files.read(name, eng::Folder::Documents);
-  if (!bytes) {
+  using Status = eng::FileRead::Status;
+  eng::FileRead file = files.readFile(name, eng::Folder::Documents, kMaxSaveBytes);
+  if (file.status == Status::Missing) {
     eng::log("load failed");
     return std::nullopt;
   }
-  auto value = nlohmann::json::parse(decode(*bytes), nullptr, false);
-  if (!value.is_discarded()) return value;
+  if (file.status == Status::NotAFile || file.status == Status::Unreadable) {
+    hold(name);
+    eng::log("Save file \"" + name + "\" cannot be read (" + file.error +
+             "); playing on without saving over it");
+    return std::nullopt;
+  }
+  if (file.ok()) {
+    if (auto value = eng::parseJson(decode(file.bytes), kMaxSaveDepth)) return value;
+  }
 
-  // Keep what cannot be read: the next save would otherwise overwrite it for good.
-  std::string aside = name + kDamagedSuffix;
-  if (files.rename(name, aside, eng::Folder::Documents))
-    eng::log("Save file \"" + name + "\" could not be read; kept as \"" + aside + "\"");
-  else
-    eng::log("Save file \"" + name + "\" could not be read, nor kept aside");
+  // Keep what cannot be decoded: the next save would otherwise overwrite it for good.
+  std::string aside = files.moveAside(name, kDamagedSuffix);
+  if (!aside.empty()) {
+    eng::log("Save file \"" + name + "\" could not be decoded; kept as \"" + aside + "\"");
+  } else {
+    hold(name);
+    eng::log("Save file \"" + name + "\" could not be decoded, nor kept aside; playing on without saving over it");
+  }
   return std::nullopt;
 }
+
+void SaveModule::keepCopyAside(const std::string& name, const std::string& what) {
+  // One copy of the same file is enough (it is read again by every menu and panel).
+  if (held(name) || !heldSaves().copied.insert(name).second) return;
+  std::string aside = eng::files().copyAside(name, kDamagedSuffix);
+  if (!aside.empty()) {
+    eng::log("Save file \"" + name + "\" holds " + what + "; kept a copy as \"" + aside + "\"");
+  } else {
+    hold(name);
+    eng::log("Save file \"" + name + "\" holds " + what +
+             ", and no copy could be kept; playing on without saving over it");
+  }
+}
+
+void SaveModule::removeStaleTemporaries() { eng::files().removeStaleTemporaries(); }
 
 std::optional<bool> SaveModule::loadSettings(const std::string& name, nlohmann::json& defaults) {
   auto value = loadTable(name);

@@ -2,22 +2,39 @@
 
 #include "core/Log.h"
 #include "sources/other/SaveModule.h"
+#include "sources/other/level.h"
+#include "sources/scenes/SceneTable.h"
 #include "sources/sharedData.h"
 
 namespace tiptoe {
 
+namespace {
+// A short description of a saved entry for a log line: numbers and short texts as written,
+// anything else by its kind (a damaged file can nest a value deeper than is safe to print).
+std::string describeEntry(const nlohmann::json& v) {
+  constexpr size_t kMaxShown = 40;
+  if (v.is_array()) return "a list";
+  if (v.is_object()) return "an object";
+  std::string text = v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (text.size() > kMaxShown) text = text.substr(0, kMaxShown) + "...";
+  return text;
+}
+}  // namespace
+
 game_state::game_state(eng::Engine&) {
-  levels_.reserve(9);
-  levels_.emplace_back(this, std::vector<std::string>{"scene1"}, std::vector<std::string>{"free_fox"});
-  levels_.emplace_back(this, std::vector<std::string>{"scene2", "scene3"}, std::vector<std::string>{"free_bird"});
-  levels_.emplace_back(this, std::vector<std::string>{"scene4"}, std::vector<std::string>{"free_bird"});
-  levels_.emplace_back(this, std::vector<std::string>{"scene5"}, std::vector<std::string>{"free_cat"});
-  levels_.emplace_back(this, std::vector<std::string>{"scene7"});
-  levels_.emplace_back(this, std::vector<std::string>{"scene6"}, std::vector<std::string>{"free_rat"});
-  levels_.emplace_back(this, std::vector<std::string>{"kitchen_scene", "backyard_scene"},
-                       std::vector<std::string>{"free_cat"});
-  levels_.emplace_back(this, std::vector<std::string>{"scene11", "scene10"}, std::vector<std::string>{"paint"});
-  levels_.emplace_back(this, std::vector<std::string>{"scene16"}, std::vector<std::string>{"free elephant"});
+  // The scenes of each story level come from the scene table, in their play order; the
+  // tasks are the level's own.
+  static const std::vector<std::vector<std::string>> tasks = {
+      {"free_fox"}, {"free_bird"}, {"free_bird"}, {"free_cat"}, {}, {"free_rat"}, {"free_cat"}, {"paint"},
+      {"free elephant"}};
+  levels_.reserve(tasks.size());
+  const std::string prefix = level::kScenePrefix;
+  for (size_t n = 1; n <= tasks.size(); ++n) {
+    std::vector<std::string> names;
+    for (const auto& row : scenes::sceneTable())
+      if (row.storyLevel == static_cast<int>(n)) names.push_back(std::string(row.name).substr(prefix.size()));
+    levels_.emplace_back(this, names, tasks[n - 1]);
+  }
   loadState();
 }
 
@@ -66,6 +83,7 @@ void game_state::loadState() {
   auto finished = SaveModule::loadTable(kFinishedFile);
 
   if (finished) {
+    bool allKept = true;
     if (finished->is_array()) {
       for (const auto& n : *finished) {
         level* l = nullptr;
@@ -73,17 +91,25 @@ void game_state::loadState() {
           auto number = n.get<long long>();
           if (number >= 1 && number <= levelCount()) l = storyLevel(static_cast<int>(number));
         }
-        if (l) l->finish(false);
-        else eng::log(std::string(kFinishedFile) + ": skipped " + n.dump() + ", not a story level");
+        if (l) {
+          l->finish(false);
+        } else {
+          eng::log(std::string(kFinishedFile) + ": skipped " + describeEntry(n) + ", not a story level");
+          allKept = false;
+        }
       }
       saveLoaded = true;
     } else {
       eng::log(std::string(kFinishedFile) + " holds no list; ignored");
+      allKept = false;
     }
+    if (!allKept) SaveModule::keepCopyAside(kFinishedFile, "entries that are not story levels");
   }
 
   if (items) {
-    auto records = readInventoryRecords(*items);
+    bool allKept = true;
+    auto records = readInventoryRecords(*items, &allKept);
+    if (!allKept) SaveModule::keepCopyAside(kInventoryFile, "item records that fail the checks");
     if (auto* inv = inventory()) inv->deserialize(records);
   }
 }
@@ -123,10 +149,14 @@ bool game_state::isSafePicturePath(const std::string& path) {
   return true;
 }
 
-std::vector<InventoryRecord> game_state::readInventoryRecords(const nlohmann::json& value) {
+std::vector<InventoryRecord> game_state::readInventoryRecords(const nlohmann::json& value, bool* allKept) {
   std::vector<InventoryRecord> out;
+  auto dropped = [&] {
+    if (allKept) *allKept = false;
+  };
   if (!value.is_array()) {
     eng::log(std::string(kInventoryFile) + " holds no list; ignored");
+    dropped();
     return out;
   }
   for (const auto& entry : value) {
@@ -135,12 +165,14 @@ std::vector<InventoryRecord> game_state::readInventoryRecords(const nlohmann::js
     if (!entry.is_object() || name == entry.end() || !name->is_string() || file == entry.end() ||
         !file->is_string()) {
       eng::log(std::string(kInventoryFile) + ": dropped an item record that is not well formed");
+      dropped();
       continue;
     }
     auto filename = file->get<std::string>();
     if (!isSafePicturePath(filename)) {
       eng::log(std::string(kInventoryFile) + ": dropped item \"" + name->get<std::string>() +
                "\" with picture path \"" + filename + "\"");
+      dropped();
       continue;
     }
     out.push_back({name->get<std::string>(), filename});

@@ -66,7 +66,8 @@ class game_state {
 
   // Saved inventory records that are safe to use: well formed, with a picture path that is
   // relative, under images/ and free of "..". Others are dropped with a log line.
-  static std::vector<InventoryRecord> readInventoryRecords(const nlohmann::json& value);
+  // `allKept`, when given, becomes false when anything was dropped.
+  static std::vector<InventoryRecord> readInventoryRecords(const nlohmann::json& value, bool* allKept = nullptr);
   static bool isSafePicturePath(const std::string& path);
 
  private:

@@ -88,17 +88,27 @@ void Intro::fillCaption(const IntroCaption& c) {
   label->name = c.key;
 }
 
+void Intro::setGnomesAnimation(const char* name) {
+  if (!gnomes.state) return;
+  // A skeleton without this animation keeps its pose; the captions go on regardless.
+  try {
+    auto entry = gnomes.state->setAnimation(0, name, true);
+    if (entry) entry->mixDuration = 0.4f;
+  } catch (const std::exception& ex) {
+    eng::log(std::string("Intro: gnomes cannot play ") + name + ": " + ex.what());
+  }
+}
+
 void Intro::nextCaption() {
+  if (ended_) return;
   ++step;
   const auto& all = captions();
-  if (step <= static_cast<int>(all.size()) && gnomes.state) {
-    auto entry = gnomes.state->setAnimation(0, all[static_cast<size_t>(step - 1)].gnomes, true);
-    if (entry) entry->mixDuration = 0.4f;
-  }
+  if (step <= static_cast<int>(all.size())) setGnomesAnimation(all[static_cast<size_t>(step - 1)].gnomes);
   if (step > static_cast<int>(all.size())) {
     eng::TweenOptions out;
     out.time = kLastFadeMs;
     out.tag = kFadeTag;
+    out.owner = mainView;
     out.set(eng::TweenProp::alpha, 0);
     out.onComplete = [this](const eng::DisplayPtr&) { end(); };
     eng::transition().to(captionGroup, out);
@@ -108,17 +118,21 @@ void Intro::nextCaption() {
   eng::TweenOptions out;
   out.time = kFadeOutMs;
   out.tag = kFadeTag;
+  out.owner = mainView;
   out.set(eng::TweenProp::alpha, 0);
   out.onComplete = [this, c](const eng::DisplayPtr&) {
+    if (ended_) return;
     fillCaption(c);
     eng::log(std::string("Intro caption ") + c.key);
     eng::TweenOptions in;
     in.time = kFadeInMs;
     in.delay = kFadeInDelayMs;
     in.tag = kFadeTag;
+    in.owner = mainView;
     in.set(eng::TweenProp::alpha, 1);
     eng::transition().to(captionGroup, in);
     dialogTimer = trackedTimers().createTimer(c.ms, [this] { nextCaption(); });
+    dialogTimer.stopWith(mainView);
   };
   eng::transition().to(captionGroup, out);
 }
@@ -126,6 +140,8 @@ void Intro::nextCaption() {
 void Intro::end() {
   if (ended_) return;
   ended_ = true;
+  // A caption fade that ends during the scene change would start the next caption's timer.
+  eng::transition().cancelTag(kFadeTag);
   trackedTimers().flushAllTimers();
   eng::composer().gotoScene(names::kLevelMenu, {.params = {{"position", std::string("left")}}});
 }

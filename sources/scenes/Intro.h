@@ -57,6 +57,7 @@ class Intro : public CustomScene {
  private:
   Actor loadActor(const std::string& folder, const std::string& animation, float x, float y, float scale);
   void fillCaption(const IntroCaption& c);
+  void setGnomesAnimation(const char* name);
   bool ended_ = false;
 };
 

@@ -11,9 +11,17 @@
 #include "sources/AppDelegate/Class.h"
 #include "sources/base/Translator/Class.h"
 #include "sources/base/customTimer.h"
+#include "sources/camera/FollowCamera.h"
+#include "sources/characters/Base/Character.h"
+#include "sources/controls/action_buttons.h"
+#include "sources/controls/controls.h"
+#include "sources/other/interactive_item.h"
+#include "sources/other/math.h"
+#include "sources/ui/ContextMenu/Menu.h"
 #include "sources/const/Const.h"
 #include "sources/other/game_state.h"
 #include "sources/other/level.h"
+#include "sources/characters/gnome/Gnome.h"
 #include "sources/sharedData.h"
 #include "sources/ui/NoiseMeter/Meter.h"
 
@@ -31,6 +39,7 @@ void custom_scene::announce() { eng::log("CustomScene::CREATE"); }
 void custom_scene::prepare(CustomScene& scene) {
   scene.sceneID = sceneCounter++;
   scene.gm = &gameState();
+  scene.clock().setTag("scene:" + std::to_string(scene.sceneID));
 }
 
 // ------------------------------------------------------------------ lifecycle
@@ -154,9 +163,18 @@ void CustomScene::destroy(eng::SceneEvent& e) {
   overlay_.reset();
   stopFrameLoop();
   characters.clear();
+  animal.reset();
+  items_.clear();
+  CItem_.reset();
   cameraTarget.reset();
   onDestroy(e);
+  objects_.clear();
+  clock_.flush();
+  // Destroyed, not only dropped: an emitter outside the scene's view would go on emitting.
+  auto vents = std::move(sharedData().vents);
   sharedData().vents.clear();
+  for (auto& v : vents)
+    if (v && !v->removed()) v->destroy();
   dropPauseListeners();
   auto& shared = sharedData();
   if (shared.scene.get() == this) shared.scene.reset();
@@ -169,6 +187,13 @@ void CustomScene::dropPauseListeners() {
 }
 
 // ------------------------------------------------------------------ frame loop
+
+namespace {
+std::shared_ptr<ContextMenu> contextBubble() {
+  auto* c = eng::Engine::current().findService<Controls>();
+  return c ? c->contextMenu : nullptr;
+}
+}  // namespace
 
 void CustomScene::startFrameLoop() {
   if (frameListener_) return;
@@ -192,10 +217,160 @@ void CustomScene::enterFrame() {
   frame.delta = lastFrameTime_ ? (now - *lastFrameTime_) / 1000.0 : 0;
   lastFrameTime_ = now;  // also while paused, so no paused time is made up
   if (paused || willShowFlag || !created) return;
+  shineTimer += frame.delta;
+  if (shineTimer > kHintIntervalS) {
+    shineTimer = 0;
+    shineNextItem();
+  }
   auto extras = characters;  // an update may add or remove characters
   for (auto& c : extras)
-    if (c) c->update(frame);
+    if (c && !c->doNotUpdate()) c->update(frame);
   update(frame);
+  auto world = objects_;  // an update may add or remove objects
+  for (auto& o : world)
+    if (o && !o->removed()) o->update(frame.delta);
+  chooseItem(now);
+  moveCamera();
+  if (auto bubble = contextBubble(); bubble && !bubble->targetItem.expired()) bubble->follow();
+}
+
+void CustomScene::chooseItem(double nowMs) {
+  // The controls are made by the menus; scenes before them offer nothing.
+  auto* made = eng::Engine::current().findService<ActionButtons>();
+  if (!made || !made->actionButton) return;
+  auto who = activeCharacter();
+  std::shared_ptr<IItem> item;
+  if (itemBacklight) shineItems(nowMs / 1000.0);
+  else if (who) item = getClosestItem(who);
+  if (item) offer(item, *who, nowMs);
+  else offerNothing();
+}
+
+void CustomScene::offer(const std::shared_ptr<IItem>& item, Character& who, double nowMs) {
+  auto& buttons = actionButtons();
+  if (!buttons.actionButton->isShining) buttons.actionButton->shine();
+  if (item->jumpUse()) {
+    if (!buttons.jumpButton->isShining) buttons.jumpButton->shine();
+  } else if (buttons.jumpButton->isShining) {
+    buttons.jumpButton->stopShine();
+  }
+  shineActiveItem(item);
+  item->updateIntensity(kGlowRate * nowMs / 1000.0);
+
+  ActionType kind = item->actionType.value_or(ActionType::PICK);
+  if (auto obj = item->object())
+    if (auto own = obj->getActionType()) kind = *own;
+  auto bubble = contextBubble();
+  auto previous = CItem_.lock();
+  if (bubble) {
+    bubble->targetItem = item;
+    bubble->user = who.weak_from_this();
+    bubble->show(kind);
+    // A new item: the bubble pops in afresh over it next frame.
+    if (previous && previous != item) bubble->hide();
+  }
+  CItem_ = item;
+  if (who.onGround()) {
+    buttons.actionButton->item = item;
+    if (bubble) bubble->item = item;
+  } else {
+    buttons.actionButton->item.reset();
+    if (bubble) bubble->item.reset();
+  }
+  item->user = who.objectName();
+  item->userObj = std::static_pointer_cast<Character>(who.shared_from_this());
+}
+
+void CustomScene::offerNothing() {
+  auto& buttons = actionButtons();
+  if (buttons.actionButton->isShining) buttons.actionButton->stopShine();
+  if (buttons.jumpButton && buttons.jumpButton->isShining) buttons.jumpButton->stopShine();
+  auto bubble = contextBubble();
+  if (!itemBacklight) {
+    if (!buttons.actionButton->item.expired()) fadeItems();
+    if (!CItem_.expired()) {
+      fadeItems();
+      if (bubble) {
+        bubble->hide();
+        bubble->targetItem.reset();
+      }
+    }
+  }
+  CItem_.reset();
+  buttons.actionButton->item.reset();
+  if (bubble) bubble->item.reset();
+}
+
+void CustomScene::moveCamera() {
+  if (!camera) return;
+  eng::DisplayPtr target = cameraTarget;
+  if (!target || target->removed()) target = hero();
+  if (target && !target->removed()) camera->setPosition(target->x, target->y);
+  camera->update();
+}
+
+std::shared_ptr<Character> CustomScene::activeCharacter() const {
+  if (animal && !animal->removed() && animal->keysEnabled()) return animal;
+  return hero();
+}
+
+std::shared_ptr<Character> CustomScene::hero() const { return sharedData().gnome; }
+
+std::shared_ptr<IItem> CustomScene::getClosestItem(const std::shared_ptr<Character>& character) const {
+  std::shared_ptr<Character> who = character ? character : hero();
+  if (!who || who->busy()) return nullptr;
+  const math::Point at{who->x, who->y};
+  double best = kNoBound;
+  std::shared_ptr<IItem> found;
+  for (const auto& item : items_) {
+    auto obj = item->object();
+    if (!obj || item->disabled || !item->canUse(who->objectName())) continue;
+    math::Point target{obj->x + item->offsetX, obj->y + item->offsetY};
+    if (item->globalPos && who->parent()) {
+      eng::Vec2 p = who->parent()->contentToLocal(obj->localToContent({0, 0}));
+      target = {p.x + item->offsetX, p.y + item->offsetY};
+    }
+    if (item->horizontalDistance) target.y = at.y;
+    const double d = math::distance(at, target);
+    if (d <= item->radius && d < best) {
+      best = d;
+      found = item;
+    }
+  }
+  return found;
+}
+
+void CustomScene::shineActiveItem(const std::shared_ptr<IItem>& item) {
+  item->shine();
+  for (auto& other : items_)
+    if (other != item && other->isShining) other->fade();
+}
+
+void CustomScene::fadeItems() {
+  auto all = items_;
+  for (auto& item : all) item->fade();
+}
+
+void CustomScene::shineItems(double seconds) {
+  for (auto& item : items_) {
+    item->shine();
+    item->updateIntensity(seconds * kGlowRate);
+  }
+}
+
+void CustomScene::shineNextItem() {
+  auto who = activeCharacter();
+  if (!who) return;
+  double bound = kNoPriority;
+  std::shared_ptr<IItem> chosen;
+  for (const auto& item : items_) {
+    if (!item->object() || item->disabled || item->hintDisabled || !item->canUse(who->objectName())) continue;
+    if (item->priority < bound) {
+      bound = item->priority;
+      chosen = item;
+    }
+  }
+  if (chosen) chosen->shineEffect();
 }
 
 // ------------------------------------------------------------------ members
@@ -211,11 +386,40 @@ void CustomScene::removeBodyFromScene(const eng::Body& body) {
   if (it != physicsBodies.end()) physicsBodies.erase(it);
 }
 
-void CustomScene::addCharacter(const std::shared_ptr<SceneCharacter>& character) { characters.push_back(character); }
+void CustomScene::addCharacter(const std::shared_ptr<Character>& character) { characters.push_back(character); }
 
-void CustomScene::removeCharacter(const std::shared_ptr<SceneCharacter>& character) {
+void CustomScene::removeCharacter(const std::shared_ptr<Character>& character) {
   auto it = std::find(characters.begin(), characters.end(), character);
   if (it != characters.end()) characters.erase(it);
+}
+
+void CustomScene::addObject(const WorldObjectPtr& object) {
+  if (!object || object->removed()) return;
+  if (std::find(objects_.begin(), objects_.end(), object) != objects_.end()) return;
+  objects_.push_back(object);
+  std::weak_ptr<CustomScene> weakScene = weak_from_this();
+  object->addFinalizeListener([weakScene, raw = object.get()](eng::DisplayObject&) {
+    if (auto s = weakScene.lock()) s->removeObject(raw);
+  });
+  object->init(*this);
+}
+
+void CustomScene::removeObject(const WorldObject* object) {
+  auto it = std::find_if(objects_.begin(), objects_.end(), [&](const WorldObjectPtr& o) { return o.get() == object; });
+  if (it != objects_.end()) objects_.erase(it);
+}
+
+std::shared_ptr<IItem> CustomScene::addInteractiveItem(const WorldObjectPtr& object, float radius, float offsetX,
+                                                       float offsetY) {
+  eng::log("ADDING ITEM TO SCENE ID: " + std::to_string(sceneID));
+  auto item = IItem::create(*this, object, radius, offsetX, offsetY);
+  items_.push_back(item);
+  return item;
+}
+
+void CustomScene::removeInteractiveItem(const std::shared_ptr<IItem>& item) {
+  auto it = std::find(items_.begin(), items_.end(), item);
+  if (it != items_.end()) items_.erase(it);
 }
 
 void CustomScene::setBodiesEnabled(bool on) {
@@ -277,6 +481,7 @@ void CustomScene::pause() {
   eng::transition().pauseAll();
   eng::physics().pause();
   trackedTimers().pauseAllTimers();
+  clock_.pause();
   paused = true;
 }
 
@@ -285,6 +490,7 @@ void CustomScene::resume() {
   eng::transition().resumeAll();
   eng::physics().start();
   trackedTimers().resumeAllTimers();
+  clock_.resume();
   paused = false;
 }
 

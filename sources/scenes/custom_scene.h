@@ -9,6 +9,13 @@
 // frame loop calls update with the frame time in seconds (paused time left out, 0 on the first
 // frame); while it is hidden its bodies are off.
 //
+// The scene owns its world: the world objects added through addObject, in the order they were
+// added, and the interactive items they offer. One frame of a running scene, in this order:
+// the extra characters, the scene's update, the world objects, the choice of the item on
+// offer (the nearest usable one, shown by the action button, the context bubble and the
+// item's glow; every 10 s the hint sparkle), then the camera. Timers and tweens that belong to
+// the scene come from clock(): they pause, resume and go with it.
+//
 // Scenes derive from CustomScene, override the hooks they need and are made with
 // customScene().create<T>() so that they get their scene id.
 #include <memory>
@@ -21,10 +28,15 @@
 #include "audio/Audio.h"
 #include "physics/Body.h"
 #include "scene/SceneManager.h"
+#include "sources/base/WorldObject.h"
+#include "sources/scenes/SceneClock.h"
 #include "sources/ui/PausePanel/ResetData.h"
 
 namespace tiptoe {
 
+class Character;
+class FollowCamera;
+class IItem;
 class game_state;
 class level;
 
@@ -34,20 +46,17 @@ struct FrameEvent {
   double time = 0;   // ms, the engine clock
 };
 
-// An extra character of a scene (a companion animal), advanced before the scene's update.
-class SceneCharacter {
- public:
-  virtual ~SceneCharacter() = default;
-  virtual void update(const FrameEvent& frame) = 0;
-};
-
-class CustomScene : public eng::Scene, public ResetDataSource {
+class CustomScene : public eng::Scene, public ResetDataSource, public std::enable_shared_from_this<CustomScene> {
  public:
   CustomScene() = default;
   ~CustomScene() override;
 
   static constexpr double kBuildDelayMs = 100;
   static constexpr double kWallLogDelayMs = 1500;
+  static constexpr double kHintIntervalS = 10;
+  static constexpr double kNoBound = 1000000000;   // the nearest-item search starts beyond this
+  static constexpr double kNoPriority = 1000000;   // the hint's priority bound
+  static constexpr double kGlowRate = 5;           // the glow pulses as |sin(5 t)|
 
   // --- hooks (each gets the scene manager's event where there is one) ---
   virtual void onCreate(eng::SceneEvent&) = 0;
@@ -65,8 +74,38 @@ class CustomScene : public eng::Scene, public ResetDataSource {
   void finishTask(const std::string& taskName);
   void addBodyToScene(const eng::Body& body);
   void removeBodyFromScene(const eng::Body& body);
-  void addCharacter(const std::shared_ptr<SceneCharacter>& character);
-  void removeCharacter(const std::shared_ptr<SceneCharacter>& character);
+  // Extra characters (a companion animal), advanced before the scene's update.
+  void addCharacter(const std::shared_ptr<Character>& character);
+  void removeCharacter(const std::shared_ptr<Character>& character);
+
+  // --- the world ---
+  // Appends the object to the update order and runs its init (bodies, item). An object
+  // removed from the display drops out of the list; adding one twice changes nothing.
+  void addObject(const WorldObjectPtr& object);
+  void removeObject(const WorldObject* object);
+  const std::vector<WorldObjectPtr>& objects() const { return objects_; }
+
+  // --- interactive items ---
+  // Logs "ADDING ITEM TO SCENE ID: <id>", wraps the object and appends the item.
+  std::shared_ptr<IItem> addInteractiveItem(const WorldObjectPtr& object, float radius, float offsetX = 0,
+                                            float offsetY = 0);
+  void removeInteractiveItem(const std::shared_ptr<IItem>& item);
+  const std::vector<std::shared_ptr<IItem>>& interactiveItems() const { return items_; }
+  // The nearest usable item of the character (default: the hero); none while it is busy.
+  std::shared_ptr<IItem> getClosestItem(const std::shared_ptr<Character>& character = nullptr) const;
+  void shineActiveItem(const std::shared_ptr<IItem>& item);
+  void fadeItems();
+  void shineItems(double seconds);
+  void shineNextItem();
+  // The scene's animal while it has the keys, else the hero (may be null: menus).
+  std::shared_ptr<Character> activeCharacter() const;
+  // The hero of this scene: the shared one. A test scene may supply a stand-in.
+  virtual std::shared_ptr<Character> hero() const;
+  // The item on offer in the last frame.
+  std::shared_ptr<IItem> offeredItem() const { return CItem_.lock(); }
+
+  // The scene's own timers and tweens.
+  SceneClock& clock() { return clock_; }
   // side: "left" or "right"; anything else is ignored.
   void enableWall(const std::string& side);
   void disableWall(const std::string& side);
@@ -81,7 +120,10 @@ class CustomScene : public eng::Scene, public ResetDataSource {
   // --- fields ---
   int sceneID = 0;
   std::vector<eng::Body> physicsBodies;
-  std::vector<std::shared_ptr<SceneCharacter>> characters;
+  std::vector<std::shared_ptr<Character>> characters;
+  std::shared_ptr<Character> animal;  // the companion animal that was called in
+  std::shared_ptr<FollowCamera> camera;  // moved to cameraTarget (else the hero) every frame
+  bool itemBacklight = false;  // every item glows and none is offered
   game_state* gm = nullptr;
   level* boundLevel = nullptr;  // the story level whose scene list holds this scene
   bool created = false;
@@ -110,6 +152,10 @@ class CustomScene : public eng::Scene, public ResetDataSource {
   void startFrameLoop();
   void stopFrameLoop();
   void enterFrame();
+  void chooseItem(double nowMs);
+  void offer(const std::shared_ptr<IItem>& item, Character& who, double nowMs);
+  void offerNothing();
+  void moveCamera();
   void setBodiesEnabled(bool on);
   void dropPauseListeners();
 
@@ -119,14 +165,16 @@ class CustomScene : public eng::Scene, public ResetDataSource {
   std::vector<uint64_t> pauseListeners_;
   std::optional<double> lastFrameTime_;
   bool destroyed_ = false;
+  std::vector<WorldObjectPtr> objects_;
+  std::vector<std::shared_ptr<IItem>> items_;
+  std::weak_ptr<IItem> CItem_;
+  SceneClock clock_;
 };
 
 // The scene base module: the scene counter and the level-complete sound.
 class custom_scene {
  public:
   explicit custom_scene(eng::Engine& engine);
-
-  static constexpr double kHintIntervalS = 10;
 
   // Logs "CustomScene::CREATE" and makes a scene with the next scene id.
   template <class T, class... Args>

@@ -23,7 +23,13 @@ const char* menu::startTarget() {
 
 void menu::onCreate(eng::SceneEvent&) {
   auto& gm = sharedData().gameManager;
-  if (gm) gm->loadState();
+  if (gm) {
+    // The intro flag belongs to this launch (cleared at start, set by the intro): the file's may
+    // be an older launch's when the launch's save did not go through.
+    const bool introShown = gm->introShown;
+    gm->loadState();
+    gm->introShown = introShown;
+  }
   const auto& m = eng::display();
   const float cx = m.centerX(), cy = m.centerY();
   const ScreenEdges edge = screenEdges();
@@ -51,7 +57,7 @@ void menu::onCreate(eng::SceneEvent&) {
   rateButton = textButton("_rate", 20, 135);
   startButton->onClick = [](BaseButton&) { eng::composer().gotoScene(startTarget()); };
   settingsButton->onClick = [](BaseButton&) { eng::composer().gotoScene(names::kSettings); };
-  rateButton->onClick = [](BaseButton&) { eng::device().showRatingPopup(LinkSettings::current().fullEditionStoreId); };
+  rateButton->onClick = [](BaseButton&) { LinkSettings::rateThisEdition(); };
   buttons = ButtonContainer::create();
   buttons->addButton(startButton);
   buttons->addButton(settingsButton);

@@ -12,7 +12,7 @@ nlohmann::json Level::serialize() const {
   return {{"points", points}, {"finished", finished}, {"id", id}, {"puzzles", list}};
 }
 
-bool Level::deserialize(const nlohmann::json& record) {
+bool Level::deserialize(const nlohmann::json& record, bool* allPuzzlesKept) {
   if (!record.is_object()) return false;
   auto i = record.find("id");
   auto p = record.find("points");
@@ -28,7 +28,10 @@ bool Level::deserialize(const nlohmann::json& record) {
     for (const auto& entry : *list) {
       Puzzle puzzle;
       if (puzzle.deserialize(entry)) loaded.push_back(std::move(puzzle));
-      else eng::log("Skipped a puzzle record that is not well formed");
+      else {
+        eng::log("Skipped a puzzle record that is not well formed");
+        if (allPuzzlesKept) *allPuzzlesKept = false;
+      }
     }
   }
   auto idValue = i->get<long long>();

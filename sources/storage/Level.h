@@ -19,8 +19,8 @@ class Level {
   nlohmann::json serialize() const;
   // Takes id, points, finished and puzzles from a saved record. A record that lacks one of the
   // first three or holds a wrong type changes nothing and gives false; puzzle records that are
-  // not well formed are skipped.
-  bool deserialize(const nlohmann::json& record);
+  // not well formed are skipped (then `allPuzzlesKept`, when given, becomes false).
+  bool deserialize(const nlohmann::json& record, bool* allPuzzlesKept = nullptr);
   void addPuzzle(Puzzle puzzle) { puzzles.push_back(std::move(puzzle)); }
   Puzzle* findPuzzle(const std::string& name);
 

@@ -36,6 +36,27 @@ TEST(ScriptParse, AcceptsEveryStep) {
   EXPECT_DOUBLE_EQ(r.steps[11].number2, 30);
 }
 
+TEST(ScriptParse, RepeatUnrollsItsBlockWithThePassNumber) {
+  auto r = parseScript(
+      "draw off\n"
+      "wait 1\n"
+      "repeat 3\n"
+      "  wait $i\n"
+      "  repeat 2\n"
+      "    tap $i 5\n"
+      "  end\n"
+      "end\n"
+      "expect log done\n");
+  ASSERT_EQ(r.error, "");
+  std::vector<std::string> got;
+  for (const auto& s : r.steps) got.push_back(s.op + " " + std::to_string(static_cast<int>(s.number)));
+  std::vector<std::string> want = {"draw 0", "wait 1", "wait 1", "tap 1", "tap 2", "wait 2", "tap 1", "tap 2",
+                                   "wait 3", "tap 1", "tap 2", "expect-log 0"};
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(r.steps[0].args, std::vector<std::string>{"off"});
+  EXPECT_EQ(r.steps[5].line, 4) << "unrolled steps keep the line they were written on";
+}
+
 struct BadLine {
   const char* text;
   const char* error;
@@ -56,7 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"wait 1\ndocs /a\n", "line 2: docs must come before every other step"},
                       BadLine{"tap 1\n", "line 1: unknown step: tap 1"},
                       BadLine{"touch began a 2\n", "line 1: bad coordinates"},
-                      BadLine{"key sideways left\n", "line 1: unknown step: key sideways left"}));
+                      BadLine{"key sideways left\n", "line 1: unknown step: key sideways left"},
+                      BadLine{"wait 1\nrepeat 2\nwait 1\n", "line 2: repeat without end"},
+                      BadLine{"end\n", "line 1: end without repeat"},
+                      BadLine{"repeat 0\nend\n", "line 1: bad repeat: repeat 0"},
+                      BadLine{"repeat 2\nwait $j\nend\n", "line 2: bad wait: $j"}));
 
 namespace {
 struct FakeGame {

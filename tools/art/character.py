@@ -9,8 +9,16 @@ A character folder holds one SVG per part and character.json:
                                                           (default 0,0: the feet)
    "parts": {"<region>": {"left": px, "top": px}},       where the part's canvas sits in character
                                                           space (feet at 0,0, y down, facing right)
+   "partsDir": "<folder>"?                                where the part SVGs are, relative to the
+                                                          character folder (default: the folder itself),
+                                                          so several views share one set of drawings
    "bones": [{"name", "parent", "joint": [x, y] in character space, "scaleX"?}],
-   "slots": [{"name", "bone", "attachment"}],             drawing order, back to front
+   "slots": [{"name", "bone", "attachment",               drawing order, back to front
+              "at": [left, top]?,                         where this slot's canvas sits, instead of the
+                                                          part's own place (one region in two slots)
+              "alternates": ["<region>"]?}],              more regions of the slot's skin, for attachment
+                                                          timelines, placed like the slot's own
+   "events": {"<name>": {"int"?, "float"?, "string"?}}?,  the events the animations key
    "animations": {...}}                                   the skeleton's own animation data, as is
 The tool measures each part, packs the parts on one page, rasterises the page with rsvg-convert
 and writes bone positions and region attachments (centre, size) relative to their bones, y up.
@@ -65,6 +73,7 @@ def build(folder, res, rsvg):
     with open(os.path.join(folder, "character.json"), encoding="utf-8") as f:
         desc = json.load(f)
     scale = desc.get("scale", 1.0)
+    folder = os.path.join(folder, desc.get("partsDir", "."))
     sizes = {n: svg_size(os.path.join(folder, n + ".svg")) for n in desc["parts"]}
     pos, (pw, ph) = pack(sizes)
     page_svg = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{pw}" height="{ph}" viewBox="0 0 {pw} {ph}">']
@@ -118,17 +127,24 @@ def build(folder, res, rsvg):
         bones.append(out)
     attachments = {}
     for s in desc["slots"]:
-        region = s["attachment"]
-        part = desc["parts"][region]
-        w, h = sizes[region]
-        cx, cy = part["left"] + w / 2, part["top"] + h / 2
         jx, jy = joints[s["bone"]]
         flip = mirrored[s["bone"]]
-        # attachment coordinates are in the bone's own frame, which a mirrored parent flips
-        attachments[s["name"]] = {region: {"x": round((cx - jx) * scale * flip, 3), "y": round(-(cy - jy) * scale, 3),
-                                           "scaleX": scale, "scaleY": scale, "width": w, "height": h}}
-    xs = [desc["parts"][n]["left"] for n in sizes] + [desc["parts"][n]["left"] + sizes[n][0] for n in sizes]
-    ys = [desc["parts"][n]["top"] for n in sizes] + [desc["parts"][n]["top"] + sizes[n][1] for n in sizes]
+        attachments[s["name"]] = {}
+        for region in [s["attachment"]] + s.get("alternates", []):
+            if region not in sizes:
+                raise ValueError(f"slot {s['name']}: region {region} is not among the parts")
+            left, top = s.get("at", (desc["parts"][region]["left"], desc["parts"][region]["top"]))
+            w, h = sizes[region]
+            cx, cy = left + w / 2, top + h / 2
+            # attachment coordinates are in the bone's own frame, which a mirrored parent flips
+            attachments[s["name"]][region] = {"x": round((cx - jx) * scale * flip, 3), "y": round(-(cy - jy) * scale, 3),
+                                              "scaleX": scale, "scaleY": scale, "width": w, "height": h}
+    xs, ys = [], []
+    for s in desc["slots"]:
+        left, top = s.get("at", (desc["parts"][s["attachment"]]["left"], desc["parts"][s["attachment"]]["top"]))
+        w, h = sizes[s["attachment"]]
+        xs += [left, left + w]
+        ys += [top, top + h]
     skeleton = {
         "skeleton": {"hash": f"{pw}x{ph}-{len(sizes)}", "spine": "3.8.99",
                      "x": round((min(xs) - ox) * scale, 2), "y": round(-(max(ys) - oy) * scale, 2),
@@ -139,6 +155,8 @@ def build(folder, res, rsvg):
         "skins": [{"name": "default", "attachments": attachments}],
         "animations": desc["animations"],
     }
+    if desc.get("events"):
+        skeleton["events"] = desc["events"]
     with open(os.path.join(res, desc["skeleton"]), "w", encoding="utf-8") as f:
         json.dump(skeleton, f, indent=1)
         f.write("\n")

@@ -16,13 +16,19 @@ GOL = 9
 BOL = 7
 
 
-def part(folder, name, w, h, draw):
+def part(folder, name, w, h, draw, scale=1.0):
+    """Writes one part SVG of w by h drawing px; a scale other than 1 shrinks the drawing and its
+    canvas (rounded up to whole px) so shared drawings serve figures of another size."""
     doc = Doc(w, h)
     draw(doc)
     path = os.path.join(ROOT, "art", "characters", folder, name + ".svg")
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    body = "\n".join(doc.body)
+    if scale != 1.0:
+        w, h = math.ceil(w * scale), math.ceil(h * scale)
+        body = f'<g transform="scale({scale:g})">\n{body}\n</g>'
     svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-           f'<defs>{"".join(doc.defs)}</defs>\n' + "\n".join(doc.body) + "\n</svg>\n")
+           f'<defs>{"".join(doc.defs)}</defs>\n' + body + "\n</svg>\n")
     with open(path, "w", encoding="utf-8") as f:
         f.write(svg)
 
@@ -41,7 +47,8 @@ GNOME = {
 }
 
 
-def draw_gnome_parts(folder, prefix, tunic):
+def gnome_drawings(tunic):
+    """The drawing of each part of the gnome of GNOME, by part name; the hero shares them."""
     skin, beard, hat = PAL["skin"], PAL["beard"], PAL["hat"]
     boots, trousers, belt, buckle = PAL["boots"], PAL["trousers"], PAL["belt"], PAL["buckle"]
 
@@ -74,8 +81,12 @@ def draw_gnome_parts(folder, prefix, tunic):
         d = "M6 150C20 110 40 40 96 6C92 60 104 110 114 150Z"
         doc.add(doc.shape(d, hat["base"], hat["shade"], hat["highlight"], GOL, depth=18, sliver=7))
 
-    draws = {"leg_back": leg, "leg_front": leg, "body": body, "arm_back": arm, "arm_front": arm,
-             "head": head, "beard": beard_, "hat": hat_}
+    return {"leg_back": leg, "leg_front": leg, "body": body, "arm_back": arm, "arm_front": arm,
+            "head": head, "beard": beard_, "hat": hat_}
+
+
+def draw_gnome_parts(folder, prefix, tunic):
+    draws = gnome_drawings(tunic)
     for name, (w, h, *_rest) in GNOME.items():
         part(folder, f"{prefix}_{name}", w, h, draws[name])
 

@@ -35,6 +35,8 @@ std::string runSteps(const std::vector<Step>& steps, Host& host, const std::vect
       host.touch("began", static_cast<float>(s.number), static_cast<float>(s.number2));
       host.step();
       host.touch("ended", static_cast<float>(s.number), static_cast<float>(s.number2));
+    } else if (s.op == "draw") {
+      if (host.drawing) host.drawing(s.args[0] == "on");
     } else if (s.op == "screenshot") {
       if (!host.screenshot(s.args[0])) return fail("screenshot failed: " + s.args[0]);
     } else if (s.op == "expect-scene") {

@@ -15,6 +15,7 @@ struct Host {
   std::function<void(const std::string& phase, const std::string& key)> key;
   std::function<void(const std::string& phase, float x, float y)> touch;
   std::function<bool(const std::string& path)> screenshot;
+  std::function<void(bool on)> drawing;  // whether the frames draw
 };
 
 // Runs the steps ("docs" is the caller's business and skipped here). Returns an empty string

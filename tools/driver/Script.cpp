@@ -32,6 +32,53 @@ std::string restAfter(const std::string& line, int words) {
   return trim(rest);
 }
 
+struct Line {
+  int number;
+  std::string text;
+};
+
+std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
+  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+    s.replace(at, from.size(), to);
+  return s;
+}
+
+// Unrolls "repeat <n>" ... "end" blocks (nested ones too), putting the pass number 1..n in
+// place of "$i" in the block's lines. Gives false with `error` set on a bad block.
+// `openedAt`: the line of the repeat whose block this is, 0 for the whole script.
+bool unroll(const std::vector<Line>& lines, size_t& at, int openedAt, std::vector<Line>& out,
+            std::string& error) {
+  while (at < lines.size()) {
+    const Line& l = lines[at++];
+    std::istringstream words(l.text);
+    std::string first, count, extra;
+    words >> first >> count >> extra;
+    if (first == "end" && count.empty()) {
+      if (openedAt > 0) return true;
+      error = "line " + std::to_string(l.number) + ": end without repeat";
+      return false;
+    }
+    if (first != "repeat") {
+      out.push_back(l);
+      continue;
+    }
+    double n = 0;
+    if (!toNumber(count, n) || n < 1 || n != static_cast<int>(n) || !extra.empty()) {
+      error = "line " + std::to_string(l.number) + ": bad repeat: " + l.text;
+      return false;
+    }
+    std::vector<Line> body;
+    if (!unroll(lines, at, l.number, body, error)) return false;
+    for (int pass = 1; pass <= static_cast<int>(n); ++pass)
+      for (const Line& b : body) out.push_back({b.number, replaceAll(b.text, "$i", std::to_string(pass))});
+  }
+  if (openedAt > 0) {
+    error = "line " + std::to_string(openedAt) + ": repeat without end";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 ParseResult parseScript(const std::string& text) {
@@ -44,10 +91,19 @@ ParseResult parseScript(const std::string& text) {
     r.steps.clear();
     return r;
   };
+  std::vector<Line> lines;
   while (std::getline(in, raw)) {
     ++lineNo;
     std::string line = trim(raw);
     if (line.empty() || line[0] == '#') continue;
+    lines.push_back({lineNo, line});
+  }
+  std::vector<Line> steps;
+  size_t at = 0;
+  if (!unroll(lines, at, 0, steps, r.error)) return r;
+  for (const Line& l : steps) {
+    lineNo = l.number;
+    const std::string& line = l.text;
     std::istringstream words(line);
     std::vector<std::string> w;
     for (std::string x; words >> x;) w.push_back(x);
@@ -98,6 +154,9 @@ ParseResult parseScript(const std::string& text) {
     } else if (op == "tap" && w.size() == 3) {
       s.op = "tap";
       if (!toNumber(w[1], s.number) || !toNumber(w[2], s.number2)) return fail("bad coordinates");
+    } else if (op == "draw" && w.size() == 2 && (w[1] == "on" || w[1] == "off")) {
+      s.op = "draw";
+      s.args = {w[1]};
     } else if (op == "screenshot" && w.size() >= 2) {
       s.op = "screenshot";
       s.args = {restAfter(line, 1)};

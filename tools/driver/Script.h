@@ -10,10 +10,12 @@
 //   touch began|moved|ended <x> <y> a touch (id 0) at content coordinates
 //   tap <x> <y>                     began and ended at one point, one frame apart
 //   screenshot <file.png>           the current frame
+//   draw off|on                     stop or restart drawing the frames (faster long runs)
 //   expect scene <name>             the current scene is <name>
 //   expect log <text>               some log line so far contains <text>
 //   wait scene <name> [max frames]  step until <name> is current (default 600 frames)
 //   wait log <text> [max frames]    step until a log line contains <text>
+//   repeat <n> ... end              the lines between, n times; "$i" in them is the pass, 1..n
 #include <string>
 #include <vector>
 

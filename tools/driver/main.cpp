@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
       if (!parent.empty()) fs::create_directories(parent, ec);
       return eng::renderer().screenshot(path);
     };
+    host.drawing = [](bool on) { eng::renderer().setDrawing(on); };
     failure = driver::runSteps(parsed.steps, host, logLines);
   }
   eng::removeLogSink(sink);

@@ -9,6 +9,7 @@
 namespace tiptoe {
 
 struct FrameEvent;
+class Thinker;
 
 class Character : public eng::Group {
  public:
@@ -26,6 +27,16 @@ class Character : public eng::Group {
 
   // One frame step; the frame's delta is in seconds.
   virtual void update(const FrameEvent& frame) = 0;
+
+  // A character the scene should not advance this frame (held by a script).
+  bool doNotUpdate() const { return doNotUpdate_; }
+  void setDoNotUpdate(bool on) { doNotUpdate_ = on; }
+
+  // The character's thinking role, when it has one (the hero); items show it what is missing.
+  virtual Thinker* thinker() { return nullptr; }
+
+ private:
+  bool doNotUpdate_ = false;
 };
 
 }  // namespace tiptoe

@@ -9,7 +9,9 @@
 #include "sources/base/Translator/Class.h"
 #include "sources/base/customAudio.h"
 #include "sources/base/customTimer.h"
+#include "sources/characters/gnome/Gnome.h"
 #include "sources/const/Const.h"
+#include "sources/characters/Base/Character.h"
 #include "sources/sharedData.h"
 #include "sources/ui/AlertBox/AlertBox.h"
 #include "sources/ui/NewDialog/Class.h"
@@ -49,8 +51,7 @@ void runGuarded(const std::function<void()>& fn) {
 void settleHero() {
   auto* shared = eng::Engine::current().findService<SharedData>();
   if (!shared || !shared->gnome) return;
-  auto* hero = dynamic_cast<ConversationHero*>(shared->gnome.get());
-  if (!hero) return;
+  ConversationHero* hero = shared->gnome.get();
   hero->stop();
   hero->doSthFE(true);
   hero->stopDoinSth();

@@ -8,8 +8,10 @@
 #include "scene/SceneManager.h"
 #include "sources/base/Translator/Class.h"
 #include "sources/base/customTimer.h"
+#include "sources/characters/gnome/Gnome.h"
 #include "sources/effects/easing/ui.h"
 #include "sources/other/GameManager.h"
+#include "sources/characters/Base/Character.h"
 #include "sources/sharedData.h"
 #include "sources/ui/AlertBox/AlertBox.h"
 #include "sources/ui/PausePanel/ResetData.h"
@@ -135,7 +137,7 @@ void PausePanel::popOut() {
 
 void PausePanel::askRetry() {
   const auto& m = eng::display();
-  auto alert = AlertBox::create(nullptr, m.centerX(), m.centerY(), translator().getTranslation("reset_level_alert"));
+  auto alert = AlertBox::create(nullptr, m.centerX(), m.centerY(), translator().textFor("reset_level_alert"));
   retryAlert = alert;
   alert->callback = [this](AlertBox&, bool ok) {
     if (ok) restartLevel();

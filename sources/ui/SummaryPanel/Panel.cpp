@@ -7,8 +7,10 @@
 #include "sources/base/Translator/Class.h"
 #include "sources/base/customAudio.h"
 #include "sources/base/customTimer.h"
+#include "sources/characters/gnome/Gnome.h"
 #include "sources/effects/easing/jumping.h"
 #include "sources/effects/easing/ui.h"
+#include "sources/characters/Base/Character.h"
 #include "sources/sharedData.h"
 #include "sources/ui/PausePanel/RestartParams.h"
 

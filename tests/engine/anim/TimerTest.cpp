@@ -146,3 +146,54 @@ TEST(Timers, CancelAllStopsPausedTimersToo) {
   EXPECT_TRUE(p.cancelled());
   EXPECT_EQ(timers().active(), 0u);
 }
+
+TEST(Timers, TimerTiedToAnOwnerNeverFiresOnceTheOwnerIsGoneOrRemoved) {
+  struct Case {
+    const char* what;
+    std::function<void(GroupPtr&)> loseOwner;  // runs 100 ms in, before the timer is due
+  };
+  const Case cases[] = {
+      {"owner removed from the display", [](GroupPtr& g) { g->removeSelf(); }},
+      {"owner's parent removed", [](GroupPtr& g) { g->parent()->removeSelf(); }},
+      {"owner freed", [](GroupPtr& g) {
+         g->removeSelf();
+         g.reset();
+       }},
+  };
+  for (const auto& c : cases) {
+    Engine e;
+    auto parent = make<Group>(nullptr);
+    auto owner = make<Group>(parent);
+    int fired = 0, other = 0;
+    Timer t = performWithDelay(owner, 300, [&](TimerEvent&) { ++fired; }, 0);
+    Timer tied = performWithDelay(300, [&](TimerEvent&) { ++fired; });
+    tied.stopWith(owner);
+    performWithDelay(300, [&](TimerEvent&) { ++other; });
+    e.advanceMs(100);
+    c.loseOwner(owner);
+    e.advanceMs(1000);
+    EXPECT_EQ(fired, 0) << c.what;
+    EXPECT_EQ(other, 1) << c.what << ": timers without an owner run on";
+    EXPECT_TRUE(t.cancelled()) << c.what;
+    EXPECT_TRUE(tied.cancelled()) << c.what;
+    EXPECT_EQ(timers().active(), 0u) << c.what;
+  }
+}
+
+TEST(Timers, OwnedTimerRunsWhileItsOwnerShowsAndStopsWhenAFiringRemovesIt) {
+  Engine e;
+  auto owner = make<Group>(nullptr);
+  int fired = 0;
+  Timer t = performWithDelay(owner, 10, [&](TimerEvent& ev) {
+    ++fired;
+    if (ev.count == 3) owner->removeSelf();
+  }, 0);
+  e.advanceMs(500);
+  EXPECT_EQ(fired, 3);
+  EXPECT_TRUE(t.cancelled());
+  // Tying a timer to a removed or empty owner cancels it at once.
+  EXPECT_TRUE(performWithDelay(owner, 10, [&](TimerEvent&) { ++fired; }).cancelled());
+  EXPECT_TRUE(performWithDelay(GroupPtr{}, 10, [&](TimerEvent&) { ++fired; }).cancelled());
+  e.advanceMs(100);
+  EXPECT_EQ(fired, 3);
+}

@@ -289,3 +289,22 @@ TEST_F(TweenFixture, HandlesCompareByIdentity) {
   EXPECT_NE(a, b);
   EXPECT_FALSE(Tween().valid());
 }
+
+TEST_F(TweenFixture, TweenWithAnOwnerStopsWithoutOnCompleteWhenTheOwnerGoes) {
+  auto scene = make<Group>(nullptr);
+  auto owned = counted(TweenProp::x, 100);
+  owned.owner = scene;
+  Tween t = transition().to(obj, owned);
+  transition().to(obj, counted(TweenProp::y, 100));
+  engine.advanceFrames(6);
+  scene->removeSelf();
+  float at = obj->x;
+  engine.advanceMs(600);
+  EXPECT_TRUE(t.finished());
+  EXPECT_FLOAT_EQ(obj->x, at) << "the target stays where the tween left it";
+  EXPECT_EQ(completed, 1) << "only the tween without an owner completed";
+  // An owner already gone: the tween never starts.
+  auto late = counted(TweenProp::x, 0);
+  late.owner = scene;
+  EXPECT_TRUE(transition().to(obj, late).finished());
+}

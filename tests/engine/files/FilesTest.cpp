@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -201,4 +203,53 @@ TEST_F(FilesFixture, JsonAndXmlHelpers) {
   ASSERT_EQ(logs.lines.size(), 1u);
   EXPECT_NE(logs.lines[0].find("broken.plist"), std::string::npos);
   EXPECT_FALSE(doc.first_child());
+}
+
+TEST_F(FilesFixture, ReadOpensOnlyRegularFilesAndStopsAtTheLimit) {
+  using Status = eng::FileRead::Status;
+  put(docs.dir / "save.json", "12345");
+  fs::create_directories(docs.dir / "folder");
+  ASSERT_EQ(::mkfifo((docs.dir / "pipe").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", docs.dir / "zero");
+  fs::create_symlink(docs.dir / "save.json", docs.dir / "link.json");
+  struct Case {
+    const char* name;
+    size_t limit;
+    Status status;
+  } cases[] = {
+      {"save.json", 5, Status::Ok},     {"link.json", 5, Status::Ok},      {"save.json", 4, Status::TooLarge},
+      {"missing", 5, Status::Missing},  {"folder", 5, Status::NotAFile},   {"pipe", 5, Status::NotAFile},
+      {"zero", 5, Status::NotAFile},
+  };
+  for (const auto& c : cases) {
+    auto r = files.readFile(c.name, Folder::Documents, c.limit);
+    EXPECT_EQ(r.status, c.status) << c.name << " limit " << c.limit;
+    if (c.status == Status::Ok) EXPECT_EQ(r.bytes, "12345");
+    else EXPECT_FALSE(r.error.empty() && c.status != Status::Missing) << c.name;
+  }
+  EXPECT_FALSE(files.read("pipe", Folder::Documents));
+}
+
+TEST_F(FilesFixture, KeptAsideFilesTakeTheFirstFreeNumberedName) {
+  put(docs.dir / "a.json", "one");
+  EXPECT_EQ(files.copyAside("a.json", ".bad"), "a.json.bad");
+  EXPECT_EQ(files.copyAside("a.json", ".bad"), "a.json.bad.2");
+  EXPECT_EQ(slurp(docs.dir / "a.json"), "one") << "a copy leaves the file";
+  put(docs.dir / "a.json.bad.3", "the player's own");
+  EXPECT_EQ(files.moveAside("a.json", ".bad"), "a.json.bad.4");
+  EXPECT_FALSE(fs::exists(docs.dir / "a.json"));
+  EXPECT_EQ(slurp(docs.dir / "a.json.bad.3"), "the player's own");
+  for (const char* n : {"a.json.bad", "a.json.bad.2", "a.json.bad.4"}) EXPECT_EQ(slurp(docs.dir / n), "one") << n;
+  LogCapture logs;
+  EXPECT_EQ(files.moveAside("a.json", ".bad"), "") << "nothing left to move";
+  EXPECT_EQ(logs.lines.size(), 1u);
+}
+
+TEST_F(FilesFixture, JsonNestedDeeperThanTheLimitIsRefusedUnparsed) {
+  auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_TRUE(eng::parseJson(nested(eng::kMaxJsonDepth)));
+  EXPECT_FALSE(eng::parseJson(nested(eng::kMaxJsonDepth + 1)));
+  EXPECT_FALSE(eng::parseJson(nested(200000)));
+  EXPECT_FALSE(eng::parseJson(R"({"a":[[1]]})", 2));
+  EXPECT_TRUE(eng::parseJson(R"({"a":"[[[[[[", "b":"\"[[["})", 1)) << "brackets in strings do not count";
 }

@@ -248,3 +248,71 @@ TEST_F(PhysicsTest, StaticChainGroundCarriesBodies) {
   frames(120);
   EXPECT_NEAR(b->y, 310, 1.5);  // in the dip of the line at y 320
 }
+
+// A pushed walker: its x is written every frame while physics keeps its y and velocity.
+TEST_F(PhysicsTest, MovingADynamicBodysXKeepsItsFallAndItsVelocity) {
+  floor(300);
+  auto b = box(0, 100, 20, 20);
+  Body body = physics.addBody(*b, BodyType::Dynamic);
+  body.setFixedRotation(true);
+  frames(5);
+  float vyBefore = body.linearVelocity().y;
+  EXPECT_GT(vyBefore, 0);
+  for (int i = 0; i < 5; ++i) {
+    b->x += 2;
+    frames(1);
+  }
+  EXPECT_NEAR(b->x, 10, 0.01);
+  EXPECT_GT(body.linearVelocity().y, vyBefore);  // still falling, faster
+  frames(60);
+  EXPECT_NEAR(b->y, 290, 0.5);
+  EXPECT_NEAR(b->x, 10, 0.01);
+  EXPECT_EQ(b->rotation, 0);
+}
+
+// A climber: made static it hangs where it is put, however its y is moved; made dynamic
+// again it falls and its new contacts begin as usual.
+TEST_F(PhysicsTest, ABodyMadeStaticHangsAndMadeDynamicFallsAndTouchesAgain) {
+  auto f = floor(300);
+  auto b = box(0, 280, 20, 20, "box");
+  Body body = physics.addBody(*b, BodyType::Dynamic);
+  std::vector<std::string> seen;
+  physics.addCollisionListener(*b, [&](CollisionEvent& e) {
+    seen.push_back(e.phase);
+    return true;
+  });
+  frames(10);
+  body.setType(BodyType::Static);
+  ASSERT_EQ(seen, (std::vector<std::string>{"began", "ended"}));
+  const float y0 = b->y;
+  for (int i = 0; i < 30; ++i) {
+    b->y -= 3;
+    frames(1);
+  }
+  EXPECT_NEAR(b->y, y0 - 90, 0.01);
+  body.setType(BodyType::Dynamic);
+  body.setLinearVelocity(0, 0);
+  frames(60);
+  EXPECT_NEAR(b->y, 290, 0.5);
+  EXPECT_EQ(seen, (std::vector<std::string>{"began", "ended", "began"}));
+}
+
+// Damping brakes a sliding body; without it the body keeps its speed on a frictionless floor.
+TEST_F(PhysicsTest, LinearDampingBrakesAndImpulsesAtTheCentreDoNotTurn) {
+  auto f = box(0, 310, 4000, 20, "ice");
+  physics.addBody(*f, BodyType::Static, {FixtureDef::objectBox().withFriction(0)});
+  auto b = box(0, 260, 28, 70);
+  Body body = physics.addBody(*b, BodyType::Dynamic, {FixtureDef::box(14, 35).withFriction(0)});
+  body.setFixedRotation(true);
+  frames(20);
+  body.applyLinearImpulse(1.5f, 0);
+  frames(1);
+  float v = body.linearVelocity().x;
+  EXPECT_GT(v, 10);
+  frames(30);
+  EXPECT_NEAR(body.linearVelocity().x, v, 0.5);
+  body.setLinearDamping(40);
+  frames(20);
+  EXPECT_LT(std::abs(body.linearVelocity().x), 0.1);
+  EXPECT_EQ(b->rotation, 0);
+}

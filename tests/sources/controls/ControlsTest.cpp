@@ -13,6 +13,7 @@
 #include "sources/controls/controls.h"
 #include "sources/controls/direction_buttons.h"
 #include "sources/sharedData.h"
+#include "sources/ui/ContextMenu/Menu.h"
 
 using namespace tiptoe;
 
@@ -23,11 +24,12 @@ using Journal = std::vector<std::string>;
 
 struct CountingItem : OfferedItem {
   int uses = 0, releases = 0;
-  explicit CountingItem(bool pushable, bool jumps = false) {
-    use = [this] { ++uses; };
-    if (pushable) release = [this] { ++releases; };
-    jumpUse = jumps;
-  }
+  bool pushable, jumps;
+  explicit CountingItem(bool pushable, bool jumps = false) : pushable(pushable), jumps(jumps) {}
+  void use() override { ++uses; }
+  bool hasRelease() const override { return pushable; }
+  void release() override { ++releases; }
+  bool jumpUse() const override { return jumps; }
 };
 
 class ControlsTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include "core/Event.h"
 #include "sources/base/customTimer.h"
+#include "sources/characters/gnome/Gnome.h"
 #include "sources/sharedData.h"
 #include "sources/ui/NewDialog/Hero.h"
 #include "tests/sources/dialog/DialogFixture.h"
@@ -270,22 +271,19 @@ TEST_F(Conversation, TheTextsComeFromTheGamesTranslationFiles) {
   for (const char* key : {"l1_d1_i1", "l4_d2_i7", "l15_d2_i14", "skip_alert"}) EXPECT_TRUE(t.hasTranslation(key)) << key;
 }
 
-namespace {
-struct FakeHero : eng::Group, tiptoe::ConversationHero {
-  std::vector<std::string>* log = nullptr;
-  void stop() override { log->push_back("stop"); }
-  void doSthFE(bool front) override { log->push_back(front ? "doSthFE(true)" : "doSthFE(false)"); }
-  void stopDoinSth() override { log->push_back("stopDoinSth"); }
-};
-}  // namespace
-
 TEST_F(Conversation, TheHeroSettlesNotBusyOnceTheScreenHasFadedIn) {
-  auto hero = eng::make<FakeHero>(nullptr);
-  hero->log = &log;
+  auto hero = tiptoe::Gnome::create();
   tiptoe::sharedData().gnome = hero;
+  hero->go(tiptoe::Direction::Right);
+  hero->doSthFE();  // busy in the back view
   open(2);
   ms(150);
-  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(hero->busy());
+  EXPECT_EQ(hero->shownView(), tiptoe::GnomeViewId::Back);
   ms(100);
-  EXPECT_EQ(log, (Strings{"stop", "doSthFE(true)", "stopDoinSth"}));
+  EXPECT_FALSE(hero->busy());
+  EXPECT_EQ(hero->shownView(), tiptoe::GnomeViewId::Side);
+  EXPECT_EQ(hero->direction(), tiptoe::Direction::Right);  // stop is refused while busy
+  hero->stop();
+  EXPECT_EQ(hero->direction(), tiptoe::Direction::None);
 }

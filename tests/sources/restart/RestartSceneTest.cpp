@@ -20,6 +20,7 @@
 #include "sources/other/game_state.h"
 #include "sources/scenes/custom_scene.h"
 #include "sources/scenes/gotcha_scene.h"
+#include "sources/characters/gnome/Gnome.h"
 #include "sources/sharedData.h"
 #include "sources/ui/AlertBox/AlertBox.h"
 #include "sources/ui/PanelController/Controller.h"
@@ -284,7 +285,10 @@ TEST_F(Restart, AHeroLeftInTheLevelIsParkedAndSurvivesTheLevelsRemoval) {
     SCOPED_TRACE(firstEntry ? "first entry" : "later entry");
     enterLevel();
     auto level = levels.latest(kLevel);
-    auto hero = eng::newRect(level->mainView, 100, 200, 20, 40);
+    auto hero = Gnome::create();
+    level->mainView->insert(hero);
+    hero->x = 100;
+    hero->y = 200;
     sharedData().gnome = hero;
     manager.gotoScene(gotcha_scene::kName, restartTo(restartParams("", {kLevel})));
     if (firstEntry) {

@@ -132,6 +132,7 @@ struct ShapeCase {
   const char* text;
   std::map<int, std::pair<int, bool>> levels;  // id -> (points, finished); others stay default
   bool introShown;
+  bool failsChecks = false;  // something was dropped: a copy is kept aside
 };
 
 struct GameSaveShapeTest : SavesFixture, ::testing::WithParamInterface<ShapeCase> {};
@@ -150,7 +151,12 @@ TEST_P(GameSaveShapeTest, KeepsWhatIsValid) {
     EXPECT_EQ(gm.level(id).finished, want.second) << "level " << id;
   }
   EXPECT_EQ(gm.introShown, c.introShown);
-  EXPECT_FALSE(fileExists("gamesave.json.bad")) << "decodable files are not moved";
+  EXPECT_TRUE(fileExists("gamesave.json")) << "decodable files are not moved";
+  EXPECT_EQ(fileExists("gamesave.json.bad"), c.failsChecks);
+  if (c.failsChecks) {
+    EXPECT_EQ(readBytes(docs / "gamesave.json.bad"), readBytes(docs / "gamesave.json")) << "an exact copy";
+    EXPECT_TRUE(logged("kept a copy as \"gamesave.json.bad\""));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,9 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"id":4,"points":2,"finished":false,"puzzles":[]}]})",
                   {{9, {1, true}}, {4, {2, false}}},
                   false},
-        ShapeCase{"NotAnObject", "[1,2,3]", {}, false},
-        ShapeCase{"JustANumber", "42", {}, false},
-        ShapeCase{"LevelsNotAList", R"({"levels":{"id":1},"introShown":true})", {}, true},
+        ShapeCase{"NotAnObject", "[1,2,3]", {}, false, true},
+        ShapeCase{"JustANumber", "42", {}, false, true},
+        ShapeCase{"LevelsNotAList", R"({"levels":{"id":1},"introShown":true})", {}, true, true},
         ShapeCase{"BadRecordsSkipped",
                   R"({"levels":[7, null, "x",
                                 {"id":"3","points":1,"finished":true},
@@ -181,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"id":8,"points":1,"finished":true,"puzzles":[5,{"name":"a","finished":true}]}],
                       "introShown":"yes"})",
                   {{2, {3, true}}, {8, {1, true}}},
-                  false}),
+                  false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveModuleTest, PuzzleRecordsSurviveAndBadOnesAreSkipped) {

@@ -24,6 +24,7 @@
 #include "sources/scenes/custom_scene.h"
 #include "sources/scenes/menu2.h"
 #include "sources/ui/menu/LevelWidget/LevelWidget.h"
+#include "sources/characters/gnome/Gnome.h"
 #include "sources/sharedData.h"
 #include "sources/ui/AlertBox/AlertBox.h"
 #include "sources/ui/PanelController/Controller.h"
@@ -189,6 +190,25 @@ TEST(AppPause, ContinueHidesThePanelShowsThePauseButtonAndResumes) {
   EXPECT_EQ(run.events, (std::vector<std::string>{"pause", "resume"}));
 }
 
+TEST(AppPause, ContinueAfterAReturnShowsThePauseButtonOnlyWhereTheSceneShowsIt) {
+  struct Case {
+    const char* scene;
+    bool button;
+  } cases[] = {{"sources/scenes/Splash", false}, {"sources/scenes/Intro", false}, {kLevel, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    LaunchedGame run(std::string("continue-return-") + std::to_string(c.button) + std::to_string(std::string(c.scene).size()));
+    run.enter(c.scene);
+    run.pauseButton().isVisible = false;
+    eng::input().systemEvent("applicationResume");
+    run.ms(800);
+    ASSERT_EQ(openPanelCount(), 1) << "the pause panel opened on the return";
+    run.tapOn(*run.pausePanel().continueButton);
+    EXPECT_EQ(openPanelCount(), 0);
+    EXPECT_EQ(run.pauseButton().isVisible, c.button);
+  }
+}
+
 TEST(AppPause, QuitRoadLeavesForTheLevelMenuInOrder) {
   struct Case {
     const char* name;
@@ -219,9 +239,12 @@ TEST(AppPause, QuitRoadLeavesForTheLevelMenuInOrder) {
     });
     run.enterLevel();
     auto level = eng::composer().currentScene();
-    eng::DisplayPtr hero;
+    std::shared_ptr<Gnome> hero;
     if (c.hero) {
-      hero = eng::newRect(level->view.get(), 100, 200, 20, 40);
+      hero = Gnome::create();
+      level->view->insert(hero);
+      hero->x = 100;
+      hero->y = 200;
       sharedData().gnome = hero;
     }
     auto mover = eng::newRect(level->view.get(), 0, 0, 10, 10);

@@ -1,0 +1,76 @@
+// Routed keys ("key2") into walking and jumping, taking the keys away and giving them back,
+// and the automatic walk scenes lead the hero with.
+#include "sources/characters/gnome/Gnome.h"
+#include "sources/controls/controls.h"
+#include "sources/ui/HintDialog/Class.h"
+
+namespace tiptoe {
+
+void Gnome::onKey(const eng::Event& event) {
+  if (gone() || !keysEnabled_) return;
+  const std::string& key = event.keyName;
+  if (event.phase == "down") {
+    if (key == "space" || key == "up") {
+      if (!onGround_) return;
+      jump();
+      sendTutEvent("jump");  // also when the jump is refused
+    } else if (key == "left") {
+      if (!rightHeld_) go(Direction::Left);
+      sendTutEvent("left");
+      leftHeld_ = true;
+    } else if (key == "right") {
+      if (!leftHeld_) go(Direction::Right);
+      sendTutEvent("right");
+      rightHeld_ = true;
+    }
+    return;
+  }
+  if (key == "left") {
+    if (rightHeld_) go(Direction::Right);
+    else stop();
+    leftHeld_ = false;
+  } else if (key == "right") {
+    if (leftHeld_) go(Direction::Left);
+    else stop();
+    rightHeld_ = false;
+  }
+}
+
+void Gnome::disableKeyInput() {
+  if (gone() || !keysEnabled_) return;
+  stop();
+  keysEnabled_ = false;
+  leftHeld_ = rightHeld_ = false;
+}
+
+void Gnome::enableKeyInput() {
+  if (gone() || keysEnabled_) return;
+  leftHeld_ = rightHeld_ = false;
+  keysEnabled_ = true;
+  // Each on-screen arrow still held sends its key-down again, so the hero walks on at once.
+  if (auto* c = eng::Engine::current().findService<Controls>()) c->refresh();
+}
+
+void Gnome::goTo(float targetX, std::function<void()> callback) {
+  if (gone()) return;
+  leftHeld_ = rightHeld_ = false;
+  automatic_ = true;
+  go(x < targetX ? Direction::Right : Direction::Left);
+  autoCallback_ = std::move(callback);
+  autoTargetX_ = targetX;
+}
+
+void Gnome::checkArrival() {
+  if (!automatic_) return;
+  const bool arrived = (direction_ == Direction::Right && x > autoTargetX_) ||
+                       (direction_ == Direction::Left && x < autoTargetX_);
+  if (!arrived) return;
+  stop();
+  automatic_ = false;
+  body_.setLinearVelocity(0, body_.linearVelocity().y);
+  auto callback = std::move(autoCallback_);
+  autoCallback_ = nullptr;
+  if (callback) callback();  // may start another walk
+}
+
+}  // namespace tiptoe
