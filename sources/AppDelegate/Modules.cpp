@@ -15,6 +15,7 @@
 #include "sources/base/customAudio.h"
 #include "sources/base/customTimer.h"
 #include "sources/base/SkeltaAnimation.h"
+#include "sources/characters/Parrot/Class.h"
 #include "sources/other/SkeletonEffects/Controller.h"
 #include "sources/other/GameManager.h"
 #include "sources/other/level.h"
@@ -102,6 +103,7 @@ void addGameModules(ModuleCatalog& c) {
   c.add("sources/base/SkeltaAnimation", [](AppDelegate&) -> std::any { return unowned(skeltaAnimation()); });
   c.add("sources/other/SkeletonEffects/Controller",
         [](AppDelegate&) -> std::any { return classModule<SkeletonEffects>(); });
+  c.add("sources/characters/Parrot/Class", [](AppDelegate&) -> std::any { return classModule<Parrot>(); });
   c.add("sources/scenes/custom_scene", [](AppDelegate&) -> std::any { return unowned(customScene()); });
 }
 

@@ -427,7 +427,7 @@ namespace {
 
 struct WallRef {
   eng::DisplayPtr* wall = nullptr;
-  std::optional<bool>* enabled = nullptr;
+  bool* enabled = nullptr;
 };
 
 WallRef wallFor(const std::string& side) {
@@ -457,7 +457,7 @@ void CustomScene::disableWall(const std::string& side) { switchWall(side, false)
 
 bool CustomScene::isWallEnabled(const std::string& side) const {
   WallRef ref = wallFor(side);
-  return ref.enabled && ref.enabled->value_or(false);
+  return ref.enabled && *ref.enabled;
 }
 
 void CustomScene::blockWalls() {

@@ -188,8 +188,9 @@ class custom_scene {
   int sceneCounter = 1;
   eng::AudioHandle finishSfx;
 
-  // The walls' enabled flags (absent until a scene first switches that wall).
-  std::optional<bool> leftWallEnabled, rightWallEnabled;
+  // The walls' enabled flags: the walls are built solid, and the flags start as they are, so
+  // blocking and restoring them never leaves a solid wall open.
+  bool leftWallEnabled = true, rightWallEnabled = true;
 
  private:
   void announce();
