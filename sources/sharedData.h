@@ -12,6 +12,8 @@
 
 namespace tiptoe {
 
+class AnimalSelector;
+class AnimalSwitch;
 class GameManager;
 class Gnome;
 class RateManager;
@@ -41,7 +43,8 @@ class SharedData {
   std::shared_ptr<RateManager> rateContext;
 
   eng::DisplayPtr backButton;
-  eng::DisplayPtr ASelector, ASwitch;
+  std::shared_ptr<AnimalSelector> ASelector;  // made by the set-up (sources/ui/AnimalSelector)
+  std::shared_ptr<AnimalSwitch> ASwitch;      // made by the set-up (sources/ui/AnimalSwitch)
   eng::DisplayPtr inventory;
   eng::DisplayPtr noiseMeter;
   eng::DisplayPtr leftWall, rightWall, floor;

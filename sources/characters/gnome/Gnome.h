@@ -122,7 +122,7 @@ class Gnome final : public Character, public ConversationHero, public Thinker {
   void setBusy(bool on) { busy_ = on; }
 
   // --- views ---
-  void insertSkeleton();
+  void insertSkeleton() override;
   void toFrontSkeleton();
   void showLizard() {}
   void hideLizard() {}
