@@ -81,7 +81,7 @@ struct StandInHero : eng::Group, CatchableHero {
   void enableGotcha() override {}
   void makeBodyStatic() override {}
   void insertSkeleton() override {}
-  eng::DisplayPtr skeleton() override { return side; }
+  eng::DisplayPtr skeletonGroup() override { return side; }
 };
 
 // A level scene that restarts at itself.
