@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "physics/Physics.h"
 #include "sources/base/customAudio.h"
+#include "sources/characters/Parrot/Class.h"
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/other/Platform/Class.h"
 #include "sources/other/interactive_item.h"
@@ -41,6 +42,7 @@ void firstForest::onCreate(eng::SceneEvent&) {
   stage.build(*this);
   takeHero();
   buildObjects();
+  makeParrot(stage.gameplay, 0, 0);
 }
 
 void firstForest::buildObjects() {
@@ -127,6 +129,7 @@ void firstForest::willShow(eng::SceneEvent& e) {
     disableWall("right");
     hero->setPosition(kBackX, hero->y);
   }
+  if (parrot) parrot->x = dialogShown ? hero->x : 0;
   if (!dialogShown) controls().hide();
   mountHero(stage.gameplay);
   stage.mount(*this);
@@ -150,8 +153,9 @@ void firstForest::didShow(eng::SceneEvent&) {
 void firstForest::entryTalk() {
   ConversationRows rows;
   for (int i = 1; i <= 18; ++i) {
-    const bool parrot = i % 2 == 1 || i >= 17;
-    ConversationRow row{parrot ? "right" : "left", parrot ? "parrot" : "gnome", parrot ? "parrot" : "gnome",
+    const bool byParrot = i % 2 == 1 || i >= 17;
+    const char* who = byParrot ? "parrot" : "gnome";
+    ConversationRow row{byParrot ? "right" : "left", who, who,
                         "l1_d1_i" + std::to_string(i), {}};
     rows.push_back(std::move(row));
   }

@@ -3,6 +3,7 @@
 #include "anim/Tween.h"
 #include "core/Log.h"
 #include "sources/characters/fox/Fox.h"
+#include "sources/characters/Parrot/Class.h"
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/scenes/SceneNames.h"
 #include "sources/scenes/forest/ForestObjects.h"
@@ -45,6 +46,7 @@ void foxForest::onCreate(eng::SceneEvent&) {
         stage.gameplay.get());
   branch = std::dynamic_pointer_cast<ForestProp>(findObject("branch"));
   if (branch) branch->onUse = [this] { return useBranch(); };
+  makeParrot(stage.gameplay, 0, 0);
 
   const auto& m = eng::display();
   summaryPanel = SummaryPanel::create(view, m.centerX(), m.centerY(), {names::kFirstForest, names::kFoxForest},
@@ -63,6 +65,7 @@ void foxForest::willShow(eng::SceneEvent& e) {
     if (left) hero->setPosition(kEntryX, kEntryY);
     else hero->setPosition(0, hero->y);
   }
+  if (parrot) parrot->x = hero->x;
   mountHero(stage.gameplay);
   stage.mount(*this);
   logEntry(e, hero->x);
@@ -118,7 +121,7 @@ void foxForest::bendBranch() {
 void foxForest::foxAwake() {
   if (fox) fox->run();
   eng::log("foxForest: fox awake");
-  parrotGetIn();
+  parrotGetIn(-0.4f * H);
   foxTalk();
 }
 
