@@ -20,11 +20,13 @@ The buttons are shown at 0.25: next 200 px (50 units), skip 160 px.
 
 Run by hand after a design change: python3 tools/art/make_conversation.py
 """
+import os
+
 from make_characters import GNOME, GOL, gnome_drawings
 from make_hud import parrot_head
 from make_loading import draw_raccoon
 from make_professor import hair as professor_hair, head as professor_head
-from svgkit import GLYPH, OUT, PAL, Doc, circle_d, round_button, soft_shadow
+from svgkit import GLYPH, OUT, PAL, ROOT, Doc, circle_d, round_button, soft_shadow
 
 FOLDER = "images/UI/WDialog/"
 FRAME_W, FRAME_H = 980, 200
@@ -418,6 +420,23 @@ def mum_extra(doc):
     doc.add(f'<path d="{circle_d(150, 40, 8)}" fill="#c04a78" stroke="{OUT}" stroke-width="4"/>')
 
 
+# The character switch shows its avatars fitted to 80 % of a 40-unit cell: the portraits, smaller.
+AVATARS = {"skrzat": "skrzat", "gekon": "jaszczurka", "szop": "szop", "szczut": "szczur", "slon": "slon"}
+AVATAR = 160
+
+
+def avatars():
+    for avatar, portrait in AVATARS.items():
+        with open(os.path.join(ROOT, "art", "pictures", FOLDER + portrait + ".svg"), encoding="utf-8") as f:
+            svg = f.read()
+        head = f'width="{PORTRAIT}" height="{PORTRAIT}" viewBox="0 0 {PORTRAIT} {PORTRAIT}"'
+        assert head in svg, portrait
+        out = os.path.join(ROOT, "art", "pictures", "images", "UI", "charSwitch", avatar + ".svg")
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        with open(out, "w", encoding="utf-8") as f:
+            f.write(svg.replace(head, f'width="{AVATAR}" height="{AVATAR}" viewBox="0 0 {PORTRAIT} {PORTRAIT}"', 1))
+
+
 def main():
     frame()
     buttons()
@@ -444,6 +463,7 @@ def main():
     alien("pilot", hat=pilot_hat)
     alien("ufo_tata", extra=dad_extra)
     alien("ufo_mama", extra=mum_extra)
+    avatars()
 
 
 if __name__ == "__main__":
