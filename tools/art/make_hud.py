@@ -575,7 +575,27 @@ def draw_lizard(doc, cx, cy, size, fill=GLYPH):
         doc.add(f'<circle cx="{cx + sx * 7 * s:.1f}" cy="{cy - 48 * s:.1f}" r="{3.5 * s:.1f}" fill="{OUT}"/>')
 
 
+def character_switch():
+    """The character switch: its selector strip (0.3, three 40-unit cells on a leather strip like
+    the pocket's) and the empty pad picture shown when a cell has no avatar."""
+    leather = {"base": "#a8683e", "shade": "#7e4a2c", "highlight": "#cf9462"}
+    w, h = 440, 170
+    doc = Doc(w, h)
+    doc.add(soft_shadow(doc, w / 2, h - 10, w / 2 - 30, 8, 0.3))
+    doc.add(doc.shape(rrect_d(10, 10, w - 20, h - 34, (h - 34) / 2), leather["base"], leather["shade"], leather["highlight"],
+                      outline=9, depth=10, sliver=4))
+    doc.add(stroke(f"M70 30H{w - 70}M70 {h - 44}H{w - 70}", "#f2d6a8", 5, 'stroke-dasharray="16 12" opacity="0.9"'))
+    for k in range(3):
+        doc.add(f'<path d="{circle_d(87 + 133 * k, 78, 42)}" fill="{leather["shade"]}" opacity="0.55"/>')
+    doc.write("images/UI/switch.svg")
+    doc = Doc(128, 128)
+    doc.add(f'<path d="{circle_d(64, 64, 50)}" fill="{PAL["ui_plum"]["bottom"]}" opacity="0.5" stroke="{OUT}" stroke-width="5" '
+            f'stroke-dasharray="14 10"/>')
+    doc.write("images/item.svg")
+
+
 def controls():
+    character_switch()
     control_button("images/lizardButton.svg", draw_lizard)
     control_button("images/interfejs/left.svg", arrow(-1))
     control_button("images/interfejs/right.svg", arrow(1))
