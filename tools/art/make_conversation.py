@@ -69,9 +69,10 @@ def buttons():
 
 
 # ====================================================================== portrait helpers
-def portrait_doc():
+def portrait_doc(shadow=True):
     doc = Doc(PORTRAIT, PORTRAIT)
-    doc.add(soft_shadow(doc, 124, 226, 92, 10, 0.28))
+    if shadow:
+        doc.add(soft_shadow(doc, 124, 226, 92, 10, 0.28))
     return doc
 
 
@@ -115,12 +116,12 @@ def mirrored(doc, draw):
 # ====================================================================== the road's speakers
 def gnome():
     """The hero's own side-view head, beard, hat and tunic (the parts his figures are made of),
-    facing right: he talks from the left."""
-    doc = portrait_doc()
+    facing right: he talks from the left. Drawn close up, his chest runs off the picture."""
+    doc = portrait_doc(shadow=False)
     draws = gnome_drawings(PAL["tunic"])
     # close up, so the hat is tipped back and shortened about its joint to leave room for the
     # face, and the nose is drawn again over the beard's top
-    k, x0, y0, tilt = 0.96, 112, -372, -16
+    k, x0, y0, tilt = 1.12, 112, -372, -20
     jx, jy = GNOME["hat"][4:6]
     for name in ("body", "head", "beard", "nose", "hat"):
         w, h, left, top, *_ = GNOME["head" if name == "nose" else name]
