@@ -248,6 +248,18 @@ def backgrounds():
     doc = Doc(1800, 1200)
     forest(doc, 1800, 1200, PAL["night"], 11, night=True)
     doc.write("images/UI/menu/tlo2.jpg.svg")
+    # the closing screen: the forest by day again, the hero's hat left on a stump in the middle
+    doc = Doc(1800, 1200)
+    forest(doc, 1800, 1200, PAL["day"], 23, night=False)
+    wood = PAL["wood"]
+    doc.add(soft_shadow(doc, 900, 1050, 150, 18, 0.35))
+    doc.add(doc.shape("M790 1050C796 990 792 950 784 920H1016C1008 950 1004 990 1010 1050Z", wood["base"], wood["shade"],
+                      wood["highlight"], outline=6, depth=16, sliver=6))
+    doc.add(doc.shape("M780 922C780 900 840 890 900 890C960 890 1020 900 1020 922C1020 944 960 952 900 952C840 952 780 944 780 922Z",
+                      PAL["cut_wood"]["base"], PAL["cut_wood"]["shade"], None, outline=6, depth=8))
+    doc.add(f'<ellipse cx="900" cy="921" rx="60" ry="14" fill="none" stroke="{PAL["cut_wood"]["ring"]}" stroke-width="5"/>')
+    doc.add(gnome_hat(doc, 900, 912, 1.0, -8))
+    doc.write("images/demo/end.jpg.svg")
 
 
 def gnome_hat(doc, x, y, s, tilt=-12):
