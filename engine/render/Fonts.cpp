@@ -37,8 +37,14 @@ std::string Fonts::resolve(const std::string& font) {
   return kDejaVu;
 }
 
+void Fonts::markBlank(const std::string& font) {
+  if (font == kSystemFont || !blank_.insert(font).second) return;
+  log("fonts: " + font + " draws nothing; its texts use the system font");
+}
+
 TTF_Font* Fonts::get(const std::string& font, int px) {
   if (!ok_) return nullptr;
+  if (blank_.count(font)) return get(kSystemFont, px);
   px = std::max(1, px);
   auto key = std::make_pair(font, px);
   auto it = open_.find(key);

@@ -1,6 +1,7 @@
 #pragma once
 // Internal: SDL_ttf fonts opened once per (file, pixel size) for the engine's lifetime.
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -18,8 +19,12 @@ class Fonts {
  public:
   explicit Fonts(Engine& engine);
   ~Fonts();
-  // Null when no font could be opened at all (then texts draw nothing).
+  // Null when no font could be opened at all (then texts draw nothing). A font marked blank
+  // gives the system font instead.
   TTF_Font* get(const std::string& font, int pixelSize);
+  // The font opened but drew nothing for a text with visible characters: from now on its texts
+  // use the system font (one log line).
+  void markBlank(const std::string& font);
 
  private:
   std::string resolve(const std::string& font);
@@ -27,6 +32,7 @@ class Fonts {
   bool ok_ = false;
   std::map<std::pair<std::string, int>, TTF_Font*> open_;
   std::map<std::string, bool> warned_;
+  std::set<std::string> blank_;
 };
 
 inline Fonts& fonts() { return Engine::current().service<Fonts>(); }

@@ -4,9 +4,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "core/Engine.h"
+#include "core/Log.h"
 #include "render/Fonts.h"
 #include "render/Geometry.h"
 #include "render/GlTexture.h"
@@ -20,6 +23,27 @@ Text::Text(const TextOptions& o) : text_(o.text), font_(o.font), size_(o.fontSiz
   y = o.y;
 }
 
+namespace {
+
+// Longer than any text the game shows by far; a longer one is cut (wrapping a text of many
+// thousand words takes minutes and gigabytes).
+constexpr size_t kMaxTextBytes = 4000;
+
+// `text` cut to at most kMaxTextBytes, at a character boundary.
+std::string limited(const std::string& text) {
+  if (text.size() <= kMaxTextBytes) return text;
+  size_t end = kMaxTextBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  log("text: cut a text of " + std::to_string(text.size()) + " bytes to " + std::to_string(end));
+  return text.substr(0, end);
+}
+
+bool hasInk(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+}
+
+}  // namespace
+
 void Text::layOut() const {
   float scale = Engine::exists() ? Engine::current().metrics().scale : 1.0f;
   if (scale <= 0) scale = 1;
@@ -31,7 +55,8 @@ void Text::layOut() const {
   pages_.clear();
   w_ = h_ = 0;
   if (!Engine::exists()) return;
-  TTF_Font* f = fonts().get(font_, static_cast<int>(std::lround(size_ * scale)));
+  const int px = static_cast<int>(std::lround(size_ * scale));
+  TTF_Font* f = fonts().get(font_, px);
   if (!f) return;
   int boxPx = wrap_ > 0 ? std::max(1, static_cast<int>(std::lround(wrap_ * scale))) : 0;
   if (text_.empty()) {
@@ -40,7 +65,14 @@ void Text::layOut() const {
     return;
   }
   GlyphAtlas& atlas = glyphAtlas();
-  TextLayout layout = layoutText(f, atlas, text_, boxPx, align_);
+  const std::string shown = limited(text_);
+  TextLayout layout = layoutText(f, atlas, shown, boxPx, align_);
+  // A font that opens but draws nothing would leave the text invisible and untappable.
+  if (layout.glyphs.empty() && hasInk(shown)) {
+    fonts().markBlank(font_);
+    if (TTF_Font* fallback = fonts().get(font_, px); fallback && fallback != f)
+      layout = layoutText(fallback, atlas, shown, boxPx, align_);
+  }
   w_ = layout.width / scale;
   h_ = layout.height / scale;
   quads_.reserve(layout.glyphs.size());

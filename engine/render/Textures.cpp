@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "core/Log.h"
+#include "files/Files.h"
 #include "render/Fonts.h"
 #include "render/AtlasPages.h"
 #include "render/GlTexture.h"
@@ -40,11 +41,6 @@ std::vector<uint8_t> surfacePixels(SDL_Surface* src, int& w, int& h) {
   return out;
 }
 
-bool escapesFolder(const std::string& path) {
-  for (const auto& part : std::filesystem::path(path))
-    if (part == "..") return true;
-  return false;
-}
 
 }  // namespace
 
@@ -98,7 +94,9 @@ TexturePtr Textures::load(const std::string& path) {
 
   int w = 0, h = 0;
   std::vector<uint8_t> px;
-  if (!path.empty() && !escapesFolder(path)) {
+  // Picture paths come from data: only what the file layer accepts (relative to the resource
+  // folder, without "..") is opened; anything else gets the placeholder.
+  if (Files::acceptable(path)) {
     SDL_Surface* s = IMG_Load(fullPath(path).c_str());
     px = surfacePixels(s, w, h);
     if (s) SDL_FreeSurface(s);

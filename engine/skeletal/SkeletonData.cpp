@@ -1,5 +1,6 @@
 #include "skeletal/SkeletonData.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -122,6 +123,14 @@ std::string readSkeletalFile(const std::string& path) {
     if (dir.empty()) dir = TIPTOE_RESOURCE_DIR;
     if (!dir.empty() && dir.back() != '/') dir += '/';
     full = dir + path;
+  }
+  // Only regular files: a pipe in a file's place would block the load for ever. Paths given
+  // relative to the resource folder stay in it, as the file layer's do.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(full, ec)) throw SkeletalError("cannot read " + path);
+  if (path.empty() || path[0] != '/') {
+    for (const auto& part : std::filesystem::path(path))
+      if (part == "..") throw SkeletalError("cannot read " + path + ": outside the resource folder");
   }
   std::ifstream in(full, std::ios::binary);
   if (!in) throw SkeletalError("cannot read " + path);

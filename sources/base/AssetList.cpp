@@ -1,6 +1,7 @@
 #include "sources/base/AssetList.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,13 +17,15 @@ namespace tiptoe {
 std::pair<int, int> parseListedSize(const std::string& text) {
   static const std::regex pair(R"((\d+(?:\.\d+)?)\s*[xX]\s*(\d+(?:\.\d+)?))");
   static const std::regex frames(R"(frames\s+(\d+)\s*[xX]\s*(\d+)[^,;]*[,;]\s*(\d+)\s+frames)");
+  // Counts far past any picture's read as "too large" instead of overflowing.
+  auto count = [](const std::string& digits) -> long long { return digits.size() > 9 ? 1LL << 40 : std::stoll(digits); };
   std::smatch m;
   if (std::regex_search(text, m, frames)) {
-    int w = std::stoi(m[1]), h = std::stoi(m[2]), n = std::stoi(m[3]);
-    if (w > 0 && h > 0 && n > 0 && w * n <= 16384 && h <= 16384) return {w * n, h};
+    long long w = count(m[1]), h = count(m[2]), n = count(m[3]);
+    if (w > 0 && h > 0 && n > 0 && w * n <= 16384 && h <= 16384) return {static_cast<int>(w * n), static_cast<int>(h)};
   }
   for (auto it = std::sregex_iterator(text.begin(), text.end(), pair); it != std::sregex_iterator(); ++it) {
-    double w = std::stod((*it)[1]), h = std::stod((*it)[2]);
+    double w = std::strtod((*it)[1].str().c_str(), nullptr), h = std::strtod((*it)[2].str().c_str(), nullptr);
     if (w >= 1 && h >= 1 && w <= 16384 && h <= 16384)
       return {static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
   }

@@ -46,6 +46,7 @@ void Splash::show(eng::SceneEvent& e) {
     logoPending_ = false;
     nextLogo();
   });
+  logoTimer_.stopWith(view);
 }
 
 void Splash::nextLogo() {
@@ -62,6 +63,7 @@ void Splash::nextLogo() {
     closePending_ = false;
     close();
   });
+  closeTimer_.stopWith(view);
 }
 
 void Splash::close() { eng::composer().gotoScene(names::kMenu); }

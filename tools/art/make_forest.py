@@ -16,7 +16,7 @@ below states where its drawing must sit against those points.
 import math
 import random
 
-from make_scenes import cloud, fern, grass, hills, oak, pine, round_tree, spruce
+from make_scenes import cloud, fern, grass, hills, oak, pieces, pine, round_tree, solid, spruce
 from svgkit import OUT, PAL, Doc, circle_d, soft_shadow
 
 S = 0.32
@@ -40,20 +40,6 @@ def mushroom(x, y, s):
             f'<path d="M{x - 26 * s:.1f} {y - 22 * s:.1f}A{26 * s:.1f} {22 * s:.1f} 0 0 1 {x + 26 * s:.1f} {y - 22 * s:.1f}Z" fill="#d8453b" '
             f'stroke="{OUT}" stroke-width="4"/><circle cx="{x - 9 * s:.1f}" cy="{y - 32 * s:.1f}" r="{4 * s:.1f}" fill="#fffaf0"/>'
             f'<circle cx="{x + 8 * s:.1f}" cy="{y - 28 * s:.1f}" r="{3 * s:.1f}" fill="#fffaf0"/>')
-
-
-def pieces(d, fill, line, width=4):
-    """A shape made of overlapping pieces with one outline round the whole, each piece its own
-    path (pieces of opposite winding would cut holes into one another in a single path)."""
-    subs = ["M" + p for p in d.split("M") if p.strip()]
-    return ("".join(f'<path d="{p}" fill="{line}" stroke="{line}" stroke-width="{width * 2}" stroke-linejoin="round"/>' for p in subs)
-            + "".join(f'<path d="{p}" fill="{fill}"/>' for p in subs))
-
-
-def solid(d, fill, transform=""):
-    """A flat shape of overlapping pieces, each piece its own path so none cuts a hole in another."""
-    t = f' transform="{transform}"' if transform else ""
-    return f'<g fill="{fill}"{t}>' + "".join(f'<path d="M{p}"/>' for p in d.split("M") if p.strip()) + "</g>"
 
 
 def tree_path(kind, x, base, h, rnd):

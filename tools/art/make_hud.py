@@ -556,7 +556,27 @@ def draw_hand(doc, cx, cy, size, fill=GLYPH):
             f'<path d="{palm}" fill="{fill}"/>')
 
 
+def draw_lizard(doc, cx, cy, size, fill=GLYPH):
+    """A gecko seen from above, head up: the tamed lizard's own button."""
+    s = size / 200
+    body = (f"M{cx} {cy - 62 * s}C{cx + 16 * s} {cy - 62 * s} {cx + 18 * s} {cy - 40 * s} {cx + 10 * s} {cy - 28 * s}"
+            f"C{cx + 16 * s} {cy - 6 * s} {cx + 14 * s} {cy + 20 * s} {cx + 6 * s} {cy + 34 * s}"
+            f"C{cx + 4 * s} {cy + 52 * s} {cx + 24 * s} {cy + 62 * s} {cx + 40 * s} {cy + 54 * s}"
+            f"C{cx + 30 * s} {cy + 72 * s} {cx - 6 * s} {cy + 70 * s} {cx - 6 * s} {cy + 34 * s}"
+            f"C{cx - 14 * s} {cy + 20 * s} {cx - 16 * s} {cy - 6 * s} {cx - 10 * s} {cy - 28 * s}"
+            f"C{cx - 18 * s} {cy - 40 * s} {cx - 16 * s} {cy - 62 * s} {cx} {cy - 62 * s}Z")
+    legs = "".join(f"M{cx + sx * 8 * s} {cy + y0 * s}L{cx + sx * 34 * s} {cy + y1 * s}L{cx + sx * 40 * s} {cy + y2 * s}"
+                   for sx in (-1, 1) for y0, y1, y2 in ((-16, -30, -44), (22, 34, 48)))
+    doc.add(f'<path d="{legs}" fill="none" stroke="{OUT}" stroke-width="{24 * s:.1f}" stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<path d="{body}" fill="{OUT}" stroke="{OUT}" stroke-width="{12 * s:.1f}" stroke-linejoin="round"/>'
+            f'<path d="{legs}" fill="none" stroke="{fill}" stroke-width="{11 * s:.1f}" stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<path d="{body}" fill="{fill}"/>')
+    for sx in (-1, 1):
+        doc.add(f'<circle cx="{cx + sx * 7 * s:.1f}" cy="{cy - 48 * s:.1f}" r="{3.5 * s:.1f}" fill="{OUT}"/>')
+
+
 def controls():
+    control_button("images/lizardButton.svg", draw_lizard)
     control_button("images/interfejs/left.svg", arrow(-1))
     control_button("images/interfejs/right.svg", arrow(1))
     control_button("images/interfejs/jump.svg", draw_jump)

@@ -13,8 +13,14 @@ def ellipse_d(cx, cy, rx, ry):
 
 
 def raccoon():
-    """Sitting raccoon facing us, ringed tail curling up behind on the right, key light upper left."""
     doc = Doc(400, 400)
+    draw_raccoon(doc)
+    doc.write("images/UI/loading/szop.svg")
+
+
+def draw_raccoon(doc):
+    """Sitting raccoon facing us on a 400 px square, ringed tail curling up behind on the right,
+    key light upper left (the conversation's raccoon portraits draw it smaller)."""
     fur, ol = PAL["raccoon"], 8
     doc.add(soft_shadow(doc, 205, 378, 130, 14, 0.45))
 
@@ -86,7 +92,6 @@ def raccoon():
     # blush
     for x in (134, 266):
         doc.add(f'<ellipse cx="{x}" cy="206" rx="11" ry="6" fill="{fur["ear"]}" opacity="0.7"/>')
-    doc.write("images/UI/loading/szop.svg")
 
 
 def words():

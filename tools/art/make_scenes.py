@@ -65,10 +65,18 @@ def oak(x, base, h, w, rnd):
     return "".join(d)
 
 
-def silhouette(d, fill, line, width=4):
-    """A shape made of overlapping pieces with one outline round the whole: a wide stroke under the fill."""
-    return (f'<path d="{d}" fill="{line}" stroke="{line}" stroke-width="{width * 2}" stroke-linejoin="round"/>'
-            f'<path d="{d}" fill="{fill}"/>')
+def pieces(d, fill, line, width=4):
+    """A shape made of overlapping pieces with one outline round the whole, each piece its own
+    path (pieces of opposite winding would cut holes into one another in a single path)."""
+    subs = ["M" + p for p in d.split("M") if p.strip()]
+    return ("".join(f'<path d="{p}" fill="{line}" stroke="{line}" stroke-width="{width * 2}" stroke-linejoin="round"/>' for p in subs)
+            + "".join(f'<path d="{p}" fill="{fill}"/>' for p in subs))
+
+
+def solid(d, fill, transform=""):
+    """A flat shape of overlapping pieces, each piece its own path so none cuts a hole in another."""
+    t = f' transform="{transform}"' if transform else ""
+    return f'<g fill="{fill}"{t}>' + "".join(f'<path d="M{p}"/>' for p in d.split("M") if p.strip()) + "</g>"
 
 
 def tree(kind, x, base, h, rnd):
@@ -155,7 +163,7 @@ def framing_trunk(doc, w, h, side, pal, rim):
               f"L{bx + 196:.0f} {by - 62:.0f}C{bx + 130:.0f} {by - 20:.0f} {bx + 60:.0f} {by + 14:.0f} {bx - 10:.0f} {by + 26:.0f}Z")
         doc.add(f'<path d="{br}" fill="{pal["trunk"]}" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>')
         leaves = "".join(circle_d(bx + 190 + dx, by - 90 + dy, r) for dx, dy, r in ((0, 0, 52), (60, 16, 44), (-40, 24, 38), (26, 42, 40)))
-        doc.add(silhouette(leaves, pal["near"], OUT))
+        doc.add(pieces(leaves, pal["near"], OUT))
     else:
         doc.add(f'<ellipse cx="{w - w * 0.036:.0f}" cy="{h * 0.46:.0f}" rx="24" ry="40" fill="{OUT}" opacity="0.85"/>')
 
@@ -194,7 +202,7 @@ def forest(doc, w, h, pal, seed, night):
         hh = h * rnd.uniform(0.1, 0.16)
         far_trees.append(tree(rnd.choice(kinds), x, h * 0.62, hh, rnd))
         x += hh * rnd.uniform(0.3, 0.6)
-    doc.add(f'<path d="{"".join(far_trees)}{hills(w, h * 0.66, h * 0.16, seed)}" fill="{pal["far"]}"/>')
+    doc.add(solid("".join(far_trees) + hills(w, h * 0.66, h * 0.16, seed), pal["far"]))
     # mid: every kind, a rim colour on the lit side, no outline
     mid = []
     x = -40
@@ -205,12 +213,12 @@ def forest(doc, w, h, pal, seed, night):
         x += hh * rnd.uniform(0.3, 0.5)
         i += 1
     mid_d = "".join(mid)
-    doc.add(f'<path d="{mid_d}" fill="{pal["mid_rim"]}" transform="translate(-6 -5)"/>')
-    doc.add(f'<path d="{mid_d}" fill="{pal["mid"]}"/>')
+    doc.add(solid(mid_d, pal["mid_rim"], "translate(-6 -5)"))
+    doc.add(solid(mid_d, pal["mid"]))
     # near: hand-placed, one of each kind and a spare, outlined in a dark tint of the layer
     near = [("round", w * 0.2, 0.58), ("spruce", w * 0.4, 0.62), ("oak", w * 0.62, 0.5), ("pine", w * 0.8, 0.6)]
     for kind, x, hf in near:
-        doc.add(silhouette(tree(kind, x, h * 0.87, h * hf, rnd), pal["near"], pal["near_line"]))
+        doc.add(pieces(tree(kind, x, h * 0.87, h * hf, rnd), pal["near"], pal["near_line"]))
     # ground: a lit top band with a rim, then the dark soil with stones
     ground = hills(w, h * 0.86, h * 0.03, seed + 1, 8)
     doc.add(f'<path d="{ground}" fill="{pal["ground"]}" stroke="{pal["near_line"]}" stroke-width="4"/>')
@@ -240,6 +248,18 @@ def backgrounds():
     doc = Doc(1800, 1200)
     forest(doc, 1800, 1200, PAL["night"], 11, night=True)
     doc.write("images/UI/menu/tlo2.jpg.svg")
+    # the closing screen: the forest by day again, the hero's hat left on a stump in the middle
+    doc = Doc(1800, 1200)
+    forest(doc, 1800, 1200, PAL["day"], 23, night=False)
+    wood = PAL["wood"]
+    doc.add(soft_shadow(doc, 900, 1050, 150, 18, 0.35))
+    doc.add(doc.shape("M790 1050C796 990 792 950 784 920H1016C1008 950 1004 990 1010 1050Z", wood["base"], wood["shade"],
+                      wood["highlight"], outline=6, depth=16, sliver=6))
+    doc.add(doc.shape("M780 922C780 900 840 890 900 890C960 890 1020 900 1020 922C1020 944 960 952 900 952C840 952 780 944 780 922Z",
+                      PAL["cut_wood"]["base"], PAL["cut_wood"]["shade"], None, outline=6, depth=8))
+    doc.add(f'<ellipse cx="900" cy="921" rx="60" ry="14" fill="none" stroke="{PAL["cut_wood"]["ring"]}" stroke-width="5"/>')
+    doc.add(gnome_hat(doc, 900, 912, 1.0, -8))
+    doc.write("images/demo/end.jpg.svg")
 
 
 def gnome_hat(doc, x, y, s, tilt=-12):

@@ -23,6 +23,8 @@ BUTTONS = [
     ("images/UI/menu2/strzalka.svg", 128, "arrow_left", "ui_amber", 0.52),
     ("images/UI/settings/back.svg", 128, "arrow_left", "ui_amber", 0.52),
     ("images/skip.svg", 200, "skip", "ui_amber", 0.48),
+    # the picture bubble's close cue (0.35 inside the bubble) and the close of the device panels
+    ("images/UI/painting/no.svg", 160, "close", "ui_rose", 0.46),
 ]
 
 
@@ -176,8 +178,23 @@ def caption_boxes():
         doc.write(f"images/new_scene_intro/dialogi/{name}.svg")
 
 
+def store_badges():
+    """Menu store badge (SpriteButton 0.25, 150 by 50 units): a plum plate with a play mark and
+    the words in the language of the menu."""
+    for lang, top, bottom in (("EN", "GET IT ON", "THE STORE"), ("PL", "POBIERZ Z", "SKLEPU")):
+        doc = Doc(600, 200)
+        c = PAL["ui_plum"]
+        doc.add(soft_shadow(doc, 300, 186, 260, 12))
+        doc.add(doc.shape(rrect_d(10, 10, 580, 166, 40), c["top"], c["bottom"], c["highlight"], outline=9, depth=12, sliver=5))
+        doc.add(doc.shape("M64 48L64 138L150 93Z", PAL["ui_leaf"]["top"], PAL["ui_leaf"]["bottom"], None, outline=8, depth=10))
+        doc.add(title_text(doc, top, 364, 82, fit_size(top, 380, 46), outline=5, shadow=False, thicken=2))
+        doc.add(title_text(doc, bottom, 364, 146, fit_size(bottom, 380, 62), fill=PAL["ui_amber"]["top"], outline=6, shadow=False, thicken=3))
+        doc.write(f"images/google/{lang}.svg")
+
+
 def main():
     buttons()
+    store_badges()
     toggles()
     titles()
     stars()

@@ -73,7 +73,7 @@ void Translator::loadBaseTranslations(const TranslationLoader& loader) {
     try {
       return loader.load(file);
     } catch (const TranslationError& ex) {
-      eng::log(std::string("Translator: ") + ex.what() + " from \"" + file + "\"; the other language's texts stand in");
+      eng::log(std::string("Translator: \"") + file + "\" not loaded (" + ex.what() + "); the other language's texts stand in");
       return TranslationTables{};
     }
   };

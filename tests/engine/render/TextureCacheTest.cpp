@@ -18,10 +18,13 @@ TEST_F(RenderTest, MissingPicturesBecomeSizedPlaceholdersLoggedOnce) {
     std::string path;
     int w, h;
   };
-  const std::string outside = "../" + dir_.filename().string() + "/red.png";  // exists, but outside
+  // These exist, but outside the resource folder: refused as the file layer refuses them.
+  const std::string outside = "../" + dir_.filename().string() + "/red.png";
+  const std::string deeper = "gone/../../" + dir_.filename().string() + "/red.png";
+  const std::string absolute = (dir_ / "red.png").string();
   const Case cases[] = {
       {"gone/listed.png", 120, 40}, {"gone/sheet.png", 90, 20}, {"gone/vague.png", 64, 64},
-      {"gone/unlisted.png", 64, 64}, {outside, 64, 64}, {"", 64, 64},
+      {"gone/unlisted.png", 64, 64}, {outside, 64, 64}, {deeper, 64, 64}, {absolute, 64, 64}, {"", 64, 64},
   };
   for (const auto& c : cases) {
     logs.clear();

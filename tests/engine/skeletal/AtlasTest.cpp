@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "SkeletalFixture.h"
 #include "skeletal/SkeletalError.h"
@@ -81,4 +85,14 @@ TEST(Atlas, RegionsAreCheckedAgainstTheirPageWithoutWrapRound) {
   EXPECT_GT(r->u2, 2e9f);
   auto fine = Atlas::parse("p.png\nsize: 64,64\nr\nxy: 54, 0\nsize: 10, 64\n", "", stub);
   EXPECT_FLOAT_EQ(fine->findRegion("r")->u2, 1.0f);
+}
+
+TEST(Atlas, OnlyRegularFilesInsideTheResourceFolderAreRead) {
+  auto dir = std::filesystem::temp_directory_path() / ("tiptoe-atlas-pipe-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  auto pipe = dir / "pipe.atlas";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  EXPECT_THROW(Atlas::load(pipe.string(), "", stub), SkeletalError) << "a pipe is refused, not waited on";
+  EXPECT_THROW(Atlas::load("images/../../etc/passwd", "", stub), SkeletalError);
+  std::filesystem::remove_all(dir);
 }

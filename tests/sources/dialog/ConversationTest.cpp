@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/Event.h"
+#include "render/Renderer.h"
 #include "sources/base/customTimer.h"
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/sharedData.h"
@@ -99,6 +102,7 @@ TEST_F(Conversation, LinesComeInRowOrderWithTheirOwnSideLook) {
 TEST_F(Conversation, AFullScreenPushesTheOldestOutRunningItsActionOnce) {
   open(6);
   ms(400);
+  ms(400);
   for (int i = 0; i < 3; ++i) nextAndSettle();
   ASSERT_EQ(texts(), (Strings{"line 1", "line 2", "line 3", "line 4"}));
   log.clear();
@@ -155,6 +159,7 @@ TEST_F(Conversation, SkipAnsweredYesRunsUnshownRowsInOrderThenTheLinesOnScreen) 
 
 TEST_F(Conversation, SkipWhileALineIsOnItsWayRunsItsActionOnceAndNoLineAppearsLater) {
   open(6);
+  ms(400);
   ms(400);
   for (int i = 0; i < 3; ++i) nextAndSettle();
   next();  // row 5 waits for the oldest to leave
@@ -286,4 +291,58 @@ TEST_F(Conversation, TheHeroSettlesNotBusyOnceTheScreenHasFadedIn) {
   EXPECT_EQ(hero->direction(), tiptoe::Direction::Right);  // stop is refused while busy
   hero->stop();
   EXPECT_EQ(hero->direction(), tiptoe::Direction::None);
+}
+
+// ------------------------------------------------------------------ on screen
+
+// A full screen of four speakers drawn with the game's pictures. With TIPTOE_SCREENSHOT_DIR set,
+// the frame is written there as conversation.png to be looked at.
+TEST_F(Conversation, AFullScreenShowsEachSpeakersTintedFramePortraitAndTheButtons) {
+  auto& t = tiptoe::translator();
+  t.addTranslation("EN", "t_long", "Shh... the fox is asleep under the branch. I will tiptoe past him.");
+  const char* who[][3] = {{"left", "gnome", "gnome"}, {"right", "fox", "fox"}, {"right", "parrot", "parrot"}, {"right", "doctor", "doctor"}};
+  tiptoe::ConversationRows list;
+  for (auto& w : who) list.push_back({w[0], w[1], w[2], "t_long", {}});
+  const auto& m = eng::display();
+  auto sky = eng::newRect(nullptr, m.centerX(), m.centerY(), m.actualContentWidth, m.actualContentHeight);
+  sky->setFillColor(0.55f, 0.8f, 0.95f);
+  talk = tiptoe::NewDialog::create(nullptr, m.centerX(), m.centerY(), list);
+  talk->playSound = [](const eng::AudioHandle&) {};
+  ms(400);
+  for (int i = 0; i < 3; ++i) nextAndSettle();
+  ms(1500);
+  auto& r = eng::renderer();
+  r.renderNow();
+  if (const char* dir = std::getenv("TIPTOE_SCREENSHOT_DIR")) r.screenshot(std::string(dir) + "/conversation.png");
+
+  auto lines = talk->lines();
+  ASSERT_EQ(lines.size(), 4u);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(i);
+    auto& l = *lines[i];
+    ASSERT_GT(l.frame->width(), 0) << "the frame picture was built";
+    ASSERT_GT(l.portrait->width(), 0) << "the portrait picture was built";
+    // the frame's body above the text shows the speaker's tint
+    const eng::Vec2 above = l.localToContent({300, -65});
+    const eng::Color body = r.pixelAt(above.x, above.y);
+    EXPECT_NEAR(body.r, l.frame->fill.r, 0.06);
+    EXPECT_NEAR(body.g, l.frame->fill.g, 0.06);
+    EXPECT_NEAR(body.b, l.frame->fill.b, 0.06);
+    // the portrait is drawn opaque over the backdrop at its middle
+    const eng::Vec2 face = l.portrait->localToContent({0, 0});
+    const eng::Color c = r.pixelAt(face.x, face.y);
+    EXPECT_GT(c.r + c.g + c.b, 0.9f);
+  }
+  // the lines stay apart: a frame's body ends above the next line's
+  EXPECT_LT(lines[0]->frame->contentBounds().yMax, lines[1]->frame->contentBounds().yMin + 10);
+  // both buttons stand on the screen, bright over the backdrop
+  for (auto* b : {talk->nextBtn.get(), talk->skipBtn.get()}) {
+    const eng::Bounds box = b->contentBounds();
+    EXPECT_GE(box.xMin, m.screenOriginX);
+    EXPECT_LE(box.xMax, m.screenOriginX + m.actualContentWidth);
+    const eng::Vec2 p = b->localToContent({0, 0});
+    const eng::Color c = r.pixelAt(p.x, p.y);
+    EXPECT_GT(c.r + c.g, 1.2f);
+  }
+  sky->removeSelf();
 }

@@ -253,6 +253,10 @@ TEST(ListedSize, ParsesWhatTheAssetListSays) {
       {"not given", 0, 0},
       {"", 0, 0},
       {"99999 x 99999", 0, 0},
+      // Counts past an int: too large, not a wrapped-round size (nor an exception).
+      {"frames 100000x10 px, 100000 frames", 0, 0},
+      {"frames 99999999999x10 px, 2 frames", 0, 0},
+      {"99999999999999999999 x 2", 0, 0},
   };
   for (const auto& c : cases) {
     auto [w, h] = parseListedSize(c.text);

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"EnglishMissing", nullptr, false, "cannot open \"sources/DialogTables/EN.txt\"", "Start"},
         Case{"EnglishAFolder", "<folder>", false, "cannot open \"sources/DialogTables/EN.txt\"", "Start"},
-        Case{"EnglishMisordered", "start\nPL\nPL\nStart\n", false, "Error loading translations from \"sources/DialogTables/EN.txt\"", "Start"},
+        Case{"EnglishMisordered", "start\nPL\nPL\nStart\n", false, "\"sources/DialogTables/EN.txt\" not loaded (Error loading translations)", "Start"},
         Case{"EnglishCut", "start\nPL\nBegin\nsettings\nPL\n", false, "EN texts missing; the PL ones stand in", "Begin"},
         Case{"EnglishEmpty", "", false, "EN texts missing; the PL ones stand in", "Start"},
         Case{"PolishMissing", "start\nPL\nBegin\n", true, "cannot open \"sources/DialogTables/PL_Dialogs\"", "Begin"}),

@@ -41,10 +41,11 @@ class IntroFlow : public ::testing::Test {
   bool logged(const std::string& text) const {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
   }
-  scenes::Intro* enterIntro() {
+  // Held here, so that the test may look at it after the level menu removed it.
+  std::shared_ptr<scenes::Intro> enterIntro() {
     eng::composer().gotoScene(scenes::names::kIntro, {.time = 0});
     game->engine().advanceMs(200);
-    return dynamic_cast<scenes::Intro*>(eng::composer().currentScene().get());
+    return std::dynamic_pointer_cast<scenes::Intro>(eng::composer().currentScene());
   }
   std::filesystem::path docs;
   std::vector<std::string> lines;
@@ -55,7 +56,7 @@ class IntroFlow : public ::testing::Test {
 }  // namespace
 
 TEST_F(IntroFlow, GnomesWithoutTheTalkingAnimationLeaveTheCaptionsGoingWithALogLine) {
-  auto* intro = enterIntro();
+  auto intro = enterIntro();
   ASSERT_TRUE(intro);
   ASSERT_TRUE(intro->gnomes.state);
   // A skeleton that has none of the intro's animations.
@@ -70,7 +71,7 @@ TEST_F(IntroFlow, GnomesWithoutTheTalkingAnimationLeaveTheCaptionsGoingWithALogL
 }
 
 TEST_F(IntroFlow, ACaptionFadeEndingAfterTheSkipStartsNoTimer) {
-  auto* intro = enterIntro();
+  auto intro = enterIntro();
   ASSERT_TRUE(intro);
   // Caption 1's fade-out is under way: skip before it ends.
   intro->end();
