@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "particles/ParticleEmitter.h"
 #include "scene/SceneManager.h"
 
 namespace tiptoe {
@@ -51,7 +52,8 @@ class SharedData {
   // The scene showing and per-level objects and flags.
   eng::ScenePtr scene;
   eng::ScenePtr currentScene;
-  std::vector<std::shared_ptr<void>> vents;  // particle emitters of the showing scene
+  // Particle emitters of the showing scene; the scene destroys them when it is destroyed.
+  std::vector<std::shared_ptr<eng::ParticleEmitter>> vents;
   bool isForestDark = false;
   bool lizardPet = false;
 };

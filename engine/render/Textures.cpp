@@ -13,6 +13,7 @@
 
 #include "core/Log.h"
 #include "render/Fonts.h"
+#include "render/AtlasPages.h"
 #include "render/GlTexture.h"
 
 namespace eng {
@@ -113,9 +114,26 @@ bool Textures::isPlaceholder(const std::string& path) const {
   return it != placeholders_.end() && it->second;
 }
 
+namespace {
+bool g_packing = true;
+}
+
+void Textures::setPacking(bool on) { g_packing = on; }
+bool Textures::packing() { return g_packing; }
+
+TexturePtr Textures::make(int w, int h, std::vector<uint8_t> rgba, const std::string& label) {
+  auto tex = std::make_shared<GlTexture>(w, h, std::move(rgba), label);
+  if (g_packing && w > 0 && h > 0 && w <= kMaxPacked && h <= kMaxPacked) {
+    if (!pages_) pages_ = std::make_unique<AtlasPages>("pictures");
+    AtlasPages::Slot slot = pages_->place(w + 2, h + 2);
+    tex->packInto(slot.page, pages_->pageRef(slot.page), slot.x, slot.y);
+  }
+  return tex;
+}
+
 TexturePtr Textures::fromPixels(int w, int h, std::vector<uint8_t> rgba, const std::string& label) {
   rgba.resize(static_cast<size_t>(std::max(0, w)) * std::max(0, h) * 4);
-  return std::make_shared<GlTexture>(w, h, std::move(rgba), label);
+  return make(w, h, std::move(rgba), label);
 }
 
 TexturePtr Textures::load(const std::string& path, TextureWrap wrap) {
@@ -171,7 +189,7 @@ TexturePtr Textures::load(const std::string& path) {
         }
     }
   }
-  auto tex = std::make_shared<GlTexture>(w, h, std::move(px), path);
+  TexturePtr tex = make(w, h, std::move(px), path);
   placeholders_[path] = missing;
   cache_[path] = tex;
   return tex;

@@ -5,6 +5,7 @@
 // asset list (assets.tsv, "size" column) gives for that path, else 64 x 64. Each missing path
 // is logged once: "missing picture: <path> (placeholder WxH)".
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "core/Engine.h"
 
 namespace eng {
+
+class AtlasPages;
 
 class Textures {
  public:
@@ -33,7 +36,15 @@ class Textures {
 
   void clear();
 
+  // Pictures up to kMaxPacked pixels a side share atlas pages (on by default; tests of the
+  // batcher's own merging turn it off to keep their textures apart).
+  static constexpr int kMaxPacked = 256;
+  static void setPacking(bool on);
+  static bool packing();
+
  private:
+  TexturePtr make(int w, int h, std::vector<uint8_t> rgba, const std::string& label);
+  std::unique_ptr<AtlasPages> pages_;
   void readAssetList();
   Engine& engine_;
   std::string resourceDir_;

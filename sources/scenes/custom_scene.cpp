@@ -170,7 +170,11 @@ void CustomScene::destroy(eng::SceneEvent& e) {
   onDestroy(e);
   objects_.clear();
   clock_.flush();
+  // Destroyed, not only dropped: an emitter outside the scene's view would go on emitting.
+  auto vents = std::move(sharedData().vents);
   sharedData().vents.clear();
+  for (auto& v : vents)
+    if (v && !v->removed()) v->destroy();
   dropPauseListeners();
   auto& shared = sharedData();
   if (shared.scene.get() == this) shared.scene.reset();

@@ -137,7 +137,7 @@ void PausePanel::popOut() {
 
 void PausePanel::askRetry() {
   const auto& m = eng::display();
-  auto alert = AlertBox::create(nullptr, m.centerX(), m.centerY(), translator().getTranslation("reset_level_alert"));
+  auto alert = AlertBox::create(nullptr, m.centerX(), m.centerY(), translator().textFor("reset_level_alert"));
   retryAlert = alert;
   alert->callback = [this](AlertBox&, bool ok) {
     if (ok) restartLevel();

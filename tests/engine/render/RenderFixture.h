@@ -88,6 +88,13 @@ class RenderTest : public ::testing::Test {
   int logSink_ = 0;
 };
 
+// Keeps every picture in a texture of its own (for tests of how the batcher merges different
+// textures); pictures loaded while it lives stay unpacked.
+struct PackingOff {
+  PackingOff() { eng::Textures::setPacking(false); }
+  ~PackingOff() { eng::Textures::setPacking(true); }
+};
+
 // Channel comparison with the 8-bit framebuffer's rounding in mind.
 MATCHER_P4(Rgb, r, g, b, tol, "") {
   return std::abs(arg.r - r) <= tol && std::abs(arg.g - g) <= tol && std::abs(arg.b - b) <= tol;

@@ -185,6 +185,11 @@ TEST(LinkSettingsTest, OnlyWebAddressesAndPlainStoreIdsAreTaken) {
   EXPECT_TRUE(LinkSettings::isStoreId(d.fullEditionStoreId));
   EXPECT_TRUE(LinkSettings::isStoreId(d.storeId));
   EXPECT_EQ(LinkSettings::fromJson(R"({"storeId":"a.b"})").storeId, "a.b");
+  EXPECT_TRUE(LinkSettings::isStoreAddress(d.storeAddress));
+  EXPECT_EQ(LinkSettings::fromJson(R"({"storeAddress":"https://s.example/p?id={id}"})").storeAddress,
+            "https://s.example/p?id={id}");
+  EXPECT_EQ(LinkSettings::fromJson(R"({"storeAddress":"https://s.example/no-id"})").storeAddress, d.storeAddress);
+  EXPECT_EQ(LinkSettings::fromJson(R"({"storeAddress":"javascript:{id}"})").storeAddress, d.storeAddress);
 }
 
 TEST(GroupToolTest, InsertBeforeDrawsTheObjectJustAboveTheReference) {

@@ -138,3 +138,22 @@ TEST_F(SceneWorld, ASceneRemovedTakesItsTimersTweensObjectsAndItemsAlong) {
   EXPECT_LT(keep->x, 100);
   EXPECT_TRUE(item.expired());
 }
+
+#include "particles/ParticlePresets.h"
+
+TEST_F(SceneWorld, TheParticleEmittersItListsAreDestroyedWithTheScene) {
+  auto inView = eng::newEmitter(level->mainView.get(), eng::particlePreset("flame"));
+  auto onStage = eng::newEmitter(nullptr, eng::particlePreset("flame"));  // outside the scene's view
+  sharedData().vents = {inView, onStage};
+  ms(200);
+  ASSERT_GT(onStage->liveCount(), 0);
+  eng::composer().registerScene("elsewhere", [] { return customScene().create<Level>(); });
+  eng::composer().gotoScene("elsewhere");
+  eng::composer().removeScene("sources/scenes/testLevel");
+  EXPECT_TRUE(sharedData().vents.empty());
+  EXPECT_TRUE(onStage->removed());
+  EXPECT_EQ(onStage->liveCount(), 0);
+  const long emitted = onStage->emittedCount();
+  ms(200);
+  EXPECT_EQ(onStage->emittedCount(), emitted);
+}
