@@ -7,9 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 
 #include "core/Log.h"
 #include "render/Fonts.h"
@@ -51,22 +48,6 @@ bool escapesFolder(const std::string& path) {
 
 }  // namespace
 
-std::pair<int, int> parseListedSize(const std::string& text) {
-  static const std::regex pair(R"((\d+(?:\.\d+)?)\s*[xX]\s*(\d+(?:\.\d+)?))");
-  static const std::regex frames(R"(frames\s+(\d+)\s*[xX]\s*(\d+)[^,;]*[,;]\s*(\d+)\s+frames)");
-  std::smatch m;
-  if (std::regex_search(text, m, frames)) {
-    int w = std::stoi(m[1]), h = std::stoi(m[2]), n = std::stoi(m[3]);
-    if (w > 0 && h > 0 && n > 0 && w * n <= 16384 && h <= 16384) return {w * n, h};
-  }
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), pair); it != std::sregex_iterator(); ++it) {
-    double w = std::stod((*it)[1]), h = std::stod((*it)[2]);
-    if (w >= 1 && h >= 1 && w <= 16384 && h <= 16384)
-      return {static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
-  }
-  return {0, 0};
-}
-
 Textures::Textures(Engine& engine) : engine_(engine) {
   resourceDir_ = engine.config().resourceDir.empty() ? std::string(TIPTOE_RESOURCE_DIR) : engine.config().resourceDir;
 }
@@ -76,37 +57,6 @@ Textures::~Textures() = default;
 std::string Textures::fullPath(const std::string& rel) const {
   if (rel.empty() || std::filesystem::path(rel).is_absolute()) return rel;
   return (std::filesystem::path(resourceDir_) / rel).string();
-}
-
-void Textures::readAssetList() {
-  listRead_ = true;
-  std::ifstream in(fullPath("assets.tsv"));
-  if (!in) in.open(std::string(TIPTOE_SOURCE_DIR) + "/assets/assets.tsv");
-  if (!in) return;
-  std::string line;
-  int pathCol = -1, sizeCol = -1;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::vector<std::string> cols;
-    std::stringstream ss(line);
-    std::string c;
-    while (std::getline(ss, c, '\t')) cols.push_back(c);
-    if (pathCol < 0) {
-      for (int i = 0; i < static_cast<int>(cols.size()); ++i) {
-        if (cols[i] == "path") pathCol = i;
-        if (cols[i] == "size") sizeCol = i;
-      }
-      if (pathCol < 0 || sizeCol < 0) return;  // not the list we know
-      continue;
-    }
-    if (static_cast<int>(cols.size()) > std::max(pathCol, sizeCol)) sizes_[cols[pathCol]] = cols[sizeCol];
-  }
-}
-
-std::pair<int, int> Textures::listedSize(const std::string& path) {
-  if (!listRead_) readAssetList();
-  auto it = sizes_.find(path);
-  return it == sizes_.end() ? std::pair<int, int>{0, 0} : parseListedSize(it->second);
 }
 
 bool Textures::isPlaceholder(const std::string& path) const {
@@ -155,7 +105,7 @@ TexturePtr Textures::load(const std::string& path) {
   }
   bool missing = px.empty() || w <= 0 || h <= 0;
   if (missing) {
-    auto [lw, lh] = listedSize(path);
+    auto [lw, lh] = placeholderSize_ ? placeholderSize_(path) : std::pair<int, int>{0, 0};
     w = lw > 0 ? lw : 64;
     h = lh > 0 ? lh : 64;
     log("missing picture: " + path + " (placeholder " + std::to_string(w) + "x" + std::to_string(h) + ")");

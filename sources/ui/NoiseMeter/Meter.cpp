@@ -25,7 +25,7 @@ std::shared_ptr<NoiseMeter> NoiseMeter::create(eng::ParentRef parent, float x, f
 
 NoiseMeter* NoiseMeter::fromShared() {
   if (!eng::Engine::exists()) return nullptr;
-  return dynamic_cast<NoiseMeter*>(sharedData().noiseMeter.get());
+  return sharedData().noiseMeter.get();
 }
 
 void noiseMeterSceneDidShow(const eng::ScenePtr& scene) {

@@ -13,6 +13,7 @@
 #include "sources/other/GameManager.h"
 #include "sources/characters/Base/Character.h"
 #include "sources/sharedData.h"
+#include "sources/ui/SpriteButton/Button.h"
 #include "sources/ui/AlertBox/AlertBox.h"
 #include "sources/ui/PausePanel/ResetData.h"
 #include "sources/ui/PausePanel/RestartParams.h"
