@@ -15,6 +15,8 @@
 
 namespace tiptoe {
 
+class AnimalSelector;
+class AnimalSwitch;
 class GameManager;
 class Gnome;
 class NoiseMeter;
@@ -45,7 +47,8 @@ class SharedData {
   std::shared_ptr<RateManager> rateContext;
 
   std::shared_ptr<SpriteButton> backButton;  // the HUD pause button
-  eng::DisplayPtr ASelector, ASwitch;
+  std::shared_ptr<AnimalSelector> ASelector;  // made by the set-up (sources/ui/AnimalSelector)
+  std::shared_ptr<AnimalSwitch> ASwitch;      // made by the set-up (sources/ui/AnimalSwitch)
   eng::DisplayPtr inventory;
   std::shared_ptr<NoiseMeter> noiseMeter;
   eng::DisplayPtr leftWall, rightWall, floor;

@@ -18,6 +18,8 @@
 #include "sources/base/customTimer.h"
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/sharedData.h"
+#include "sources/ui/AnimalSelector/AnimalSelector.h"
+#include "sources/ui/AnimalSwitch/Switch.h"
 #include "anim/Tween.h"
 #include "sources/ui/HintDialog/Class.h"
 #include "sources/ui/Inventory/Inventory.h"
@@ -205,6 +207,12 @@ void AppDelegate::setupMainBodies() {
   right->isVisible = false;
 }
 
+namespace {
+constexpr float kSelectorCell = 40;  // units a slot
+constexpr int kSelectorCount = 5;    // animals at most
+constexpr float kSwitchSize = 50;
+}  // namespace
+
 void AppDelegate::setupButtons() {
   const auto& m = eng::display();
   const float ox = m.screenOriginX, oy = m.screenOriginY;
@@ -218,7 +226,16 @@ void AppDelegate::setupButtons() {
     b.element().isVisible = false;
   };
   sharedData().backButton = pauseButton;
-  // TODO(animal selector): the selector and switch groups, ASelector and ASwitch, once built.
+  // The selector and the switch, each in a group of its own that the controls show and hide.
+  const float W = m.actualContentWidth, H = m.actualContentHeight;
+  auto selectorGroup = eng::newGroup(nullptr);
+  auto switchGroup = eng::newGroup(nullptr);
+  auto selector = AnimalSelector::create(kSelectorCell, kSelectorCount);
+  selectorGroup->insert(selector);
+  selector->x = ox + W;
+  selector->y = oy + 35;
+  sharedData().ASelector = selector;
+  sharedData().ASwitch = AnimalSwitch::create(switchGroup, ox + W + 20, oy + H / 2, kSwitchSize);
 }
 
 void AppDelegate::setupPanels() {

@@ -16,6 +16,9 @@
 #include "sources/base/customTimer.h"
 #include "sources/base/MovableObject.h"
 #include "sources/base/SkeltaAnimation.h"
+#include "sources/characters/Parrot/Class.h"
+#include "sources/ui/AnimalSelector/AnimalSelector.h"
+#include "sources/ui/AnimalSwitch/Switch.h"
 #include "sources/other/SkeletonEffects/Controller.h"
 #include "sources/other/GameManager.h"
 #include "sources/other/level.h"
@@ -108,6 +111,9 @@ void addGameModules(ModuleCatalog& c) {
   c.add("sources/base/SkeltaAnimation", [](AppDelegate&) -> std::any { return unowned(skeltaAnimation()); });
   c.add("sources/other/SkeletonEffects/Controller",
         [](AppDelegate&) -> std::any { return classModule<SkeletonEffects>(); });
+  c.add("sources/ui/AnimalSelector", [](AppDelegate&) -> std::any { return classModule<AnimalSelector>(); });
+  c.add("sources/ui/AnimalSwitch/Switch", [](AppDelegate&) -> std::any { return classModule<AnimalSwitch>(); });
+  c.add("sources/characters/Parrot/Class", [](AppDelegate&) -> std::any { return classModule<Parrot>(); });
   c.add("sources/scenes/custom_scene", [](AppDelegate&) -> std::any { return unowned(customScene()); });
 }
 

@@ -5,6 +5,8 @@
 #include "sources/controls/action_buttons.h"
 #include "sources/controls/direction_buttons.h"
 #include "sources/sharedData.h"
+#include "sources/ui/AnimalSelector/AnimalSelector.h"
+#include "sources/ui/AnimalSwitch/Switch.h"
 #include "sources/ui/ContextMenu/Menu.h"
 
 namespace tiptoe {

@@ -23,6 +23,7 @@
 #include "sources/other/level.h"
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/sharedData.h"
+#include "sources/ui/AnimalSelector/AnimalSelector.h"
 #include "sources/ui/NoiseMeter/Meter.h"
 
 namespace tiptoe {
@@ -92,6 +93,7 @@ void CustomScene::buildNow(eng::SceneEvent& createEvent) {
   if (didShowFlag) {
     didShowFlag = false;
     didShow(didShowEvent);
+    animalControlsAfterDidShow();
   }
   created = true;
   auto& bus = eng::runtime();
@@ -137,16 +139,20 @@ void CustomScene::show(eng::SceneEvent& e) {
   sharedData().scene = eng::composer().getScene(sceneName());
   noiseMeterSceneDidShow(sharedData().scene);
   setBodiesEnabled(true);
-  if (created) didShow(e);
-  else {
+  if (created) {
+    didShow(e);
+    animalControlsAfterDidShow();
+  } else {
     didShowFlag = true;
     didShowEvent = e;
   }
+  animalControlsDidShow();
 }
 
 void CustomScene::hide(eng::SceneEvent& e) {
   if (e.phase == "will") {
     setBodiesEnabled(false);
+    if (auto& selector = sharedData().ASelector) selector->hide();
     willHide(e);
     stopFrameLoop();
     return;
@@ -167,6 +173,7 @@ void CustomScene::destroy(eng::SceneEvent& e) {
   items_.clear();
   CItem_.reset();
   cameraTarget.reset();
+  if (auto& selector = sharedData().ASelector) selector->reset();
   onDestroy(e);
   objects_.clear();
   clock_.flush();
@@ -460,7 +467,7 @@ namespace {
 
 struct WallRef {
   eng::DisplayPtr* wall = nullptr;
-  std::optional<bool>* enabled = nullptr;
+  bool* enabled = nullptr;
 };
 
 WallRef wallFor(const std::string& side) {
@@ -490,7 +497,7 @@ void CustomScene::disableWall(const std::string& side) { switchWall(side, false)
 
 bool CustomScene::isWallEnabled(const std::string& side) const {
   WallRef ref = wallFor(side);
-  return ref.enabled && ref.enabled->value_or(false);
+  return ref.enabled && *ref.enabled;
 }
 
 void CustomScene::blockWalls() {

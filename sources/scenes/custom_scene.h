@@ -31,6 +31,7 @@
 #include "sources/base/WorldObject.h"
 #include "sources/base/WorldObjectFactory.h"
 #include "sources/scenes/SceneClock.h"
+#include "sources/ui/AnimalSelector/AnimalTarget.h"
 #include "sources/ui/PausePanel/ResetData.h"
 
 namespace tiptoe {
@@ -47,7 +48,10 @@ struct FrameEvent {
   double time = 0;   // ms, the engine clock
 };
 
-class CustomScene : public eng::Scene, public ResetDataSource, public std::enable_shared_from_this<CustomScene> {
+class CustomScene : public eng::Scene,
+                    public ResetDataSource,
+                    public AnimalTarget,
+                    public std::enable_shared_from_this<CustomScene> {
  public:
   CustomScene() = default;
   ~CustomScene() override;
@@ -70,6 +74,20 @@ class CustomScene : public eng::Scene, public ResetDataSource, public std::enabl
   virtual void openExit() {}
   virtual std::vector<std::string> getAnimals() { return {}; }
   // getResetData (ResetDataSource): absent, so a restart from this scene goes to the level menu.
+  // After an animal came (with the animal) or went home (with the hero).
+  virtual void animalSelector2(const AnimalSelectorEvent&, const std::shared_ptr<Character>&) {}
+  // On every switch record acted on.
+  virtual void onAnimalSwitch(const AnimalSwitchEvent&) {}
+
+  // --- the companion animal (AnimalTarget: the selector's and the switch's taps) ---
+  // Calls the named animal in at the hero (the elephant 100 units above him), or sends it home
+  // ("gnome"). A name equal to the last one is ignored, and so is another animal while one is
+  // out. Scenes where no animal may come replace it with one that does nothing.
+  void animalSelector(const AnimalSelectorEvent& event) override;
+  // Hands the keys and the camera to the character named ("gnome": the hero), unless it is the
+  // one named last.
+  void animalSwitch(const AnimalSwitchEvent& event) override;
+  std::optional<std::string> lastAnimalName, lastSelectorAnimalName;
 
   // --- members ---
   void finishTask(const std::string& taskName);
@@ -168,6 +186,10 @@ class CustomScene : public eng::Scene, public ResetDataSource, public std::enabl
   void moveCamera();
   void setBodiesEnabled(bool on);
   void dropPauseListeners();
+  void animalControlsDidShow();
+  void animalControlsAfterDidShow();
+  void callAnimal(const std::string& animalName, const AnimalSelectorEvent& event);
+  void sendAnimalHome(const AnimalSelectorEvent& event);
 
   eng::GroupPtr overlay_;
   eng::Timer buildTimer_;
@@ -198,8 +220,9 @@ class custom_scene {
   int sceneCounter = 1;
   eng::AudioHandle finishSfx;
 
-  // The walls' enabled flags (absent until a scene first switches that wall).
-  std::optional<bool> leftWallEnabled, rightWallEnabled;
+  // The walls' enabled flags: the walls are built solid, and the flags start as they are, so
+  // blocking and restoring them never leaves a solid wall open.
+  bool leftWallEnabled = true, rightWallEnabled = true;
 
  private:
   void announce();

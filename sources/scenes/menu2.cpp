@@ -12,6 +12,8 @@
 #include "sources/characters/Base/Character.h"
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/sharedData.h"
+#include "sources/ui/AnimalSelector/AnimalSelector.h"
+#include "sources/ui/AnimalSwitch/Switch.h"
 #include "sources/ui/NoiseMeter/Meter.h"
 #include "sources/controls/controls.h"
 #include "sources/ui/crafting/Crafting.h"

@@ -32,6 +32,10 @@ class Character : public eng::Group {
   bool doNotUpdate() const { return doNotUpdate_; }
   void setDoNotUpdate(bool on) { doNotUpdate_ = on; }
 
+  // Puts the character's pictures back on top in its parent group (the hero's figures live
+  // beside its body); nothing for characters whose pictures are their own children.
+  virtual void insertSkeleton() {}
+
   // The character's thinking role, when it has one (the hero); items show it what is missing.
   virtual Thinker* thinker() { return nullptr; }
 

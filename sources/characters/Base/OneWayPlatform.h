@@ -12,6 +12,10 @@
 
 #include "core/Display.h"
 
+namespace eng {
+struct CollisionEvent;
+}
+
 namespace tiptoe {
 
 class OneWayPlatform {
@@ -31,5 +35,20 @@ class OneWayPlatform {
     return self.y - (hh ? *hh : self.height() / 2);
   }
 };
+
+// The one-way rule of a walking character's pre-collision contact, shared by the hero and the
+// companion animals. `floorID` is the platform stood on (left to the physics engine, which is
+// how the character keeps standing on it), `feet` the character's feet in the platform's
+// coordinates and `vy` its vertical velocity (negative is upward). Bodies without an id are
+// solid. A platform with `passThroughID` (one the character is dropping through) is passed
+// unless it is a wall. A tilted board is never ground. Otherwise feet at or above the top while
+// not rising is a landing, and anything else passes through (for this step only) unless the
+// platform is a wall.
+struct OneWayVerdict {
+  bool landed = false;
+  OneWayPlatform* platform = nullptr;  // set when landed
+  int id = -1;
+};
+OneWayVerdict applyOneWayRule(eng::CollisionEvent& event, int floorID, float feet, float vy, int passThroughID = -1);
 
 }  // namespace tiptoe

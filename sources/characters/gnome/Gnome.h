@@ -25,14 +25,13 @@
 #include "physics/Body.h"
 #include "physics/Contact.h"
 #include "sources/characters/Base/Character.h"
+#include "sources/characters/Base/Direction.h"
 #include "sources/characters/Base/Thinker.h"
 #include "sources/characters/gnome/GnomeView.h"
 #include "sources/other/gotcha/CatchableHero.h"
 #include "sources/ui/NewDialog/Hero.h"
 
 namespace tiptoe {
-
-enum class Direction { None, Left, Right };
 
 class Gnome final : public Character, public ConversationHero, public Thinker, public CatchableHero {
  public:

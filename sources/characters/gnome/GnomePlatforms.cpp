@@ -22,28 +22,9 @@ void sendNoise(double volume) {
 
 bool Gnome::preCollision(eng::CollisionEvent& event) {
   if (gone() || !event.other) return true;
-  auto* platform = dynamic_cast<OneWayPlatform*>(event.other);
-  // Bodies without an id are solid; the platform stood on is left to the physics engine,
-  // which is how the hero keeps standing on it.
-  if (!platform || !platform->pObjectID || *platform->pObjectID == floorID_) return true;
-  const int id = *platform->pObjectID;
-  const float top = platform->platformTop(*event.other);
-  const float feet = y + kFeet;
-  const eng::Vec2 v = body_.linearVelocity();
-  if (id == dropThroughID_ && !platform->isWall) {
-    if (event.contact) event.contact->isEnabled = false;
-    return true;
-  }
-  if (platform->rotated) {
-    // A tilted board never counts as ground.
-    if (platform->disabled && event.contact && !platform->isWall) event.contact->isEnabled = false;
-    return true;
-  }
-  if (feet <= top && v.y >= 0) {
-    land(*event.other, id, platform->onLanding);
-  } else if (event.contact && !platform->isWall) {
-    event.contact->isEnabled = false;  // for this step only: passing through
-  }
+  const OneWayVerdict verdict =
+      applyOneWayRule(event, floorID_, y + kFeet, body_.linearVelocity().y, dropThroughID_);
+  if (verdict.landed) land(*event.other, verdict.id, verdict.platform->onLanding);
   return true;
 }
 

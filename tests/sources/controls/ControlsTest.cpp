@@ -1,3 +1,5 @@
+#include "sources/ui/AnimalSelector/AnimalSelector.h"
+#include "sources/ui/AnimalSwitch/Switch.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -305,8 +307,9 @@ TEST_F(ControlsTest, InitBuildsOnceAndShowBeforeInitIsHarmless) {
 TEST_F(ControlsTest, SelectorAndSwitchFollowTheControls) {
   build();
   auto holder = eng::newGroup(nullptr);
-  auto selector = eng::newGroup(holder);
-  auto onStage = eng::newGroup(nullptr);  // a switch made straight on the stage
+  auto selector = tiptoe::AnimalSelector::create(40, 5);
+  holder->insert(selector);
+  auto onStage = tiptoe::AnimalSwitch::create(nullptr, 0, 0, 50);  // a switch made straight on the stage
   sharedData().ASelector = selector;
   sharedData().ASwitch = onStage;
 

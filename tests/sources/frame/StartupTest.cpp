@@ -18,6 +18,8 @@
 #include "sources/base/customTimer.h"
 #include "sources/other/GameManager.h"
 #include "sources/sharedData.h"
+#include "sources/ui/AnimalSelector/AnimalSelector.h"
+#include "sources/ui/AnimalSwitch/Switch.h"
 
 using namespace tiptoe;
 
@@ -108,6 +110,19 @@ TEST(Startup, SetUpMakesProgressWallsAndFloorAndSavesTheClearedIntroFlag) {
     EXPECT_FALSE(wall->pObjectID);
     EXPECT_TRUE(eng::physics().hasBody(*wall));
   }
+  // The animal selector and switch: hidden, at the right edge, each in a group of its own.
+  const auto& m = eng::display();
+  ASSERT_TRUE(shared.ASelector);
+  ASSERT_TRUE(shared.ASwitch);
+  EXPECT_FALSE(shared.ASelector->isVisible);
+  EXPECT_FLOAT_EQ(shared.ASelector->x, m.screenOriginX + m.actualContentWidth);
+  EXPECT_FLOAT_EQ(shared.ASelector->y, m.screenOriginY + 35);
+  EXPECT_TRUE(shared.ASwitch->hidden());
+  EXPECT_FLOAT_EQ(shared.ASwitch->x, m.screenOriginX + m.actualContentWidth + 20);
+  EXPECT_NE(shared.ASelector->parent(), shared.ASwitch->parent());
+  EXPECT_TRUE(appDelegate().hasModule("AnimalSelector"));
+  EXPECT_TRUE(appDelegate().hasModule("AnimalSwitch"));
+  EXPECT_TRUE(appDelegate().hasModule("Parrot"));
   EXPECT_EQ(eng::composer().currentName(), "sources/scenes/Splash");
 }
 

@@ -261,7 +261,8 @@ TEST_F(SceneBase, WallsBlockAndRestoreToTheirEarlierState) {
   engine.advanceMs(120);
   auto a = scene("a");
 
-  EXPECT_FALSE(a->isWallEnabled("left")) << "absent counts as not enabled";
+  EXPECT_TRUE(a->isWallEnabled("left")) << "the record starts as the walls are: solid";
+  EXPECT_TRUE(a->isWallEnabled("right"));
   a->enableWall("left");
   a->disableWall("right");
   EXPECT_FALSE(physics.body(*shared.leftWall).isSensor());
@@ -287,6 +288,25 @@ TEST_F(SceneBase, WallsBlockAndRestoreToTheirEarlierState) {
   scene("b")->restoreWalls();
   EXPECT_FALSE(a->isWallEnabled("left"));
   EXPECT_FALSE(a->isWallEnabled("right"));
+}
+
+TEST_F(SceneBase, FreshWallsStaySolidThroughABlockAndRestore) {
+  auto& physics = eng::physics();
+  physics.start();
+  auto& shared = sharedData();
+  shared.leftWall = eng::newRect(nullptr, 0, 0, 20, 400);
+  shared.rightWall = eng::newRect(nullptr, 400, 0, 20, 400);
+  physics.addBody(*shared.leftWall, eng::BodyType::Static);
+  physics.addBody(*shared.rightWall, eng::BodyType::Static);
+  scenes.gotoScene("a");
+  engine.advanceMs(120);
+  auto a = scene("a");
+  a->blockWalls();  // an animal is called in before any scene switched a wall
+  a->restoreWalls();
+  EXPECT_TRUE(a->isWallEnabled("left"));
+  EXPECT_TRUE(a->isWallEnabled("right"));
+  EXPECT_FALSE(physics.body(*shared.leftWall).isSensor());
+  EXPECT_FALSE(physics.body(*shared.rightWall).isSensor());
 }
 
 TEST_F(SceneBase, FinishingTheLastTaskOpensTheExitOnlyInTheExitScene) {
