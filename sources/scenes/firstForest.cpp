@@ -3,10 +3,12 @@
 #include "core/Log.h"
 #include "physics/Physics.h"
 #include "sources/base/customAudio.h"
+#include "sources/characters/Parrot/Class.h"
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/other/Platform/Class.h"
 #include "sources/other/interactive_item.h"
 #include "sources/scenes/SceneNames.h"
+#include "sources/scenes/forest/ForestObjects.h"
 #include "sources/scenes/forest/ForestProp.h"
 #include "sources/scenes/forest/Stone.h"
 #include "sources/controls/controls.h"
@@ -40,6 +42,7 @@ void firstForest::onCreate(eng::SceneEvent&) {
   stage.build(*this);
   takeHero();
   buildObjects();
+  makeParrot(stage.gameplay, 0, 0);
 }
 
 void firstForest::buildObjects() {
@@ -49,18 +52,20 @@ void firstForest::buildObjects() {
   log->x = 0;
   log->y = 0.35f * H;
 
-  stick = ForestProp::create(gameplay, "images/firstForest/lom.png", 130, 0.35f * H, s);
-  stick->name = "stick";
-  stick->offsetX = -10;
-  stick->offsetY = 10;
+  registerForestObjects();
+  // Back to front: the stick, then the stone lying on it.
+  place({{"ForestProp", 130, 0.35f * H, s,
+          {{"picture", "images/firstForest/lom.png"}, {"offsetX", -10}, {"offsetY", 10}}, "stick"},
+         {"Stone", 120, 0.31f * H, s, nlohmann::json::object(), "stone"}},
+        gameplay.get());
+  stick = std::dynamic_pointer_cast<ForestProp>(findObject("stick"));
+  stone = std::dynamic_pointer_cast<Stone>(findObject("stone"));
+  if (!stick || !stone) return;
   stick->onUse = [this] {
     takeStick();
     return true;
   };
-  stone = Stone::create(gameplay, 120, 0.31f * H, s);
   stone->moveCallback = [this] { stoneMoved(); };
-  addObject(stone);
-  addObject(stick);
   if (auto item = stick->iparent()) item->requiredItem = RequiredItem{kPinned, ""};
 
   // The log blocks from both sides; a narrow ledge on top of it is what the hero stands on.
@@ -124,6 +129,7 @@ void firstForest::willShow(eng::SceneEvent& e) {
     disableWall("right");
     hero->setPosition(kBackX, hero->y);
   }
+  if (parrot) parrot->x = dialogShown ? hero->x : 0;
   if (!dialogShown) controls().hide();
   mountHero(stage.gameplay);
   stage.mount(*this);
@@ -147,8 +153,9 @@ void firstForest::didShow(eng::SceneEvent&) {
 void firstForest::entryTalk() {
   ConversationRows rows;
   for (int i = 1; i <= 18; ++i) {
-    const bool parrot = i % 2 == 1 || i >= 17;
-    ConversationRow row{parrot ? "right" : "left", parrot ? "parrot" : "gnome", parrot ? "parrot" : "gnome",
+    const bool byParrot = i % 2 == 1 || i >= 17;
+    const char* who = byParrot ? "parrot" : "gnome";
+    ConversationRow row{byParrot ? "right" : "left", who, who,
                         "l1_d1_i" + std::to_string(i), {}};
     rows.push_back(std::move(row));
   }

@@ -3,8 +3,10 @@
 #include "anim/Tween.h"
 #include "core/Log.h"
 #include "sources/characters/fox/Fox.h"
+#include "sources/characters/Parrot/Class.h"
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/scenes/SceneNames.h"
+#include "sources/scenes/forest/ForestObjects.h"
 #include "sources/scenes/forest/ForestProp.h"
 #include "sources/controls/controls.h"
 #include "sources/sharedData.h"
@@ -35,14 +37,16 @@ void foxForest::onCreate(eng::SceneEvent&) {
   takeHero();
 
   fox = Fox::create(stage.gameplay, 100, 0.35f * H, 0.3f, &clock());
-  branch = ForestProp::create(stage.gameplay, "images/firstForest/galaz.png", 260, 0.32f * H + 12, s);
-  branch->name = "branch";
-  branch->picture->anchorX = 0.94f;
-  branch->picture->anchorY = 0.76f;
-  branch->offsetX = -110;
-  branch->actionType = ActionType::USE;
-  branch->onUse = [this] { return useBranch(); };
-  addObject(branch);
+  registerForestObjects();
+  // The branch turns about a point near its right end; it is offered where its free end hangs.
+  place({{"ForestProp", 260, 0.32f * H + 12, s,
+          {{"picture", "images/firstForest/galaz.png"}, {"anchorX", 0.94}, {"anchorY", 0.76}, {"offsetX", -110},
+           {"action", "USE"}},
+          "branch"}},
+        stage.gameplay.get());
+  branch = std::dynamic_pointer_cast<ForestProp>(findObject("branch"));
+  if (branch) branch->onUse = [this] { return useBranch(); };
+  makeParrot(stage.gameplay, 0, 0);
 
   const auto& m = eng::display();
   summaryPanel = SummaryPanel::create(view, m.centerX(), m.centerY(), {names::kFirstForest, names::kFoxForest},
@@ -61,6 +65,7 @@ void foxForest::willShow(eng::SceneEvent& e) {
     if (left) hero->setPosition(kEntryX, kEntryY);
     else hero->setPosition(0, hero->y);
   }
+  if (parrot) parrot->x = hero->x;
   mountHero(stage.gameplay);
   stage.mount(*this);
   logEntry(e, hero->x);
@@ -116,7 +121,7 @@ void foxForest::bendBranch() {
 void foxForest::foxAwake() {
   if (fox) fox->run();
   eng::log("foxForest: fox awake");
-  parrotGetIn();
+  parrotGetIn(-0.4f * H);
   foxTalk();
 }
 

@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "sources/base/customAudio.h"
 #include "sources/camera/FollowCamera.h"
+#include "sources/characters/Parrot/Class.h"
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/controls/controls.h"
 #include "sources/other/GameManager.h"
@@ -87,6 +88,31 @@ void LevelScene::handBack(std::optional<Tutorial> tutorial) {
   giveControl();
   parrotGetOut();
   if (tutorial) HintDialog::getInstance()->showTutorial(std::move(*tutorial));
+}
+
+void LevelScene::makeParrot(const eng::GroupPtr& layer, float x, float y) {
+  try {
+    parrot = Parrot::create(layer, x, y);
+  } catch (const std::exception& e) {
+    eng::log(std::string("level: no parrot: ") + e.what());
+  }
+}
+
+void LevelScene::parrotFollow(float topLimit) {
+  auto hero = gnome();
+  if (!parrot || !hero) return;
+  const float y = std::max(hero->y - 120, topLimit);
+  if (hero->direction() == Direction::Left) parrot->goTo(hero->x - 50, y);
+  else if (hero->direction() == Direction::Right) parrot->goTo(hero->x + 50, y);
+}
+
+void LevelScene::parrotGetOut() {
+  if (parrot) parrot->getOut(eng::display().centerX(), -300);
+}
+
+void LevelScene::parrotGetIn(float topLimit) {
+  auto hero = gnome();
+  if (parrot && hero) parrot->getIn(hero->x - 50, std::max(hero->y - 120, topLimit));
 }
 
 void LevelScene::exitTo(const std::string& scene, const std::string& position) {

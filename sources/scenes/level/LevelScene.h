@@ -9,7 +9,7 @@
 //                    willShow: into the gameplay group, camera snapped on it, then smooth
 //   talks            playConversation(rows, ms): one open talk at a time, opened by a scene
 //                    timer; handBack() is what the last row of a talk that ends in play does
-//   parrot           parrotFollow(): the companion beside the hero (not in this build: no-op)
+//   parrot           makeParrot(), parrotFollow(): the companion beside the hero; getOut, getIn
 //   edges            exitAtEdge(): past a limit the scene goes on by name with a position
 //   level end        completeLevel(n, ms): stars from the run's rating, the stored record
 //                    (points never go down), the happy face, the sound, then the summary panel
@@ -32,6 +32,7 @@ namespace tiptoe {
 class GameManager;
 class Gnome;
 class NewDialog;
+class Parrot;
 class SummaryPanel;
 
 // Stars from the failures of a run: none 3, one or two 2, three or more 1.
@@ -80,10 +81,15 @@ class LevelScene : public CustomScene {
   void clearConversation() { conversation_.reset(); }
 
   // --- companion ---
-  // The parrot goes beside the hero; nothing until the companion exists in this build.
-  virtual void parrotFollow(float /*topLimit*/) {}
-  virtual void parrotGetOut() {}
-  virtual void parrotGetIn() {}
+  // The parrot at (x, y) in `layer` (null, and a log line, when its files are bad).
+  void makeParrot(const eng::GroupPtr& layer, float x, float y);
+  // Beside the hero while it walks: 50 to the side it faces, 120 above it but never above
+  // topLimit; no new target while the hero stands.
+  void parrotFollow(float topLimit);
+  // Off to (content centre x, -300) / back beside the hero.
+  void parrotGetOut();
+  void parrotGetIn(float topLimit);
+  std::shared_ptr<Parrot> parrot;
 
   // --- scene flow ---
   // Goes to `scene` with {position = position} (once: later calls in the same showing do nothing).
