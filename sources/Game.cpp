@@ -9,6 +9,7 @@
 #include "input/Input.h"
 #include "render/Renderer.h"
 #include "sources/AppDelegate/Class.h"
+#include "sources/base/AssetList.h"
 #include "scene/SceneManager.h"
 #include "sources/Debug/Parse.h"
 #include "sources/sharedData.h"
@@ -18,6 +19,7 @@ namespace tiptoe {
 
 Game::Game(eng::EngineConfig config) : engine_(std::make_unique<eng::Engine>(std::move(config))) {
   eng::renderer();
+  installPlaceholderSizes(*engine_);
   engine_->service<eng::Input>();
   // A plain platform timer: the launch must run whatever the tracked timers do.
   eng::performWithDelay(kLaunchDelayMs, [this](eng::TimerEvent&) { launch(); });

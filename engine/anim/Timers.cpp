@@ -70,7 +70,7 @@ double Timer::remaining() const {
 }
 
 TimerService::TimerService(Engine& engine) : engine_(engine) {
-  hook_ = engine_.addFrameHook(Phase::Timers, [this] { tick(); });
+  hook_ = engine_.addFrameHook(Phase::Timers, [this] { tick(); }, FrameOrder::kTimers);
 }
 
 TimerService::~TimerService() {

@@ -86,7 +86,7 @@ void TweenService::write(DisplayObject& obj, TweenProp p, double v) {
 }
 
 TweenService::TweenService(Engine& engine) : engine_(engine) {
-  hook_ = engine_.addFrameHook(Phase::Tweens, [this] { tick(); });
+  hook_ = engine_.addFrameHook(Phase::Tweens, [this] { tick(); }, FrameOrder::kTweens);
 }
 
 TweenService::~TweenService() {

@@ -151,7 +151,7 @@ Audio::Audio(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {
   Impl::current = impl_.get();
   Mix_ChannelFinished(&Impl::channelDone);
   Mix_HookMusicFinished(&Impl::musicDone);
-  d.hook = engine.addFrameHook(Phase::Timers, [this] { impl_->deliver(); });
+  d.hook = engine.addFrameHook(Phase::Timers, [this] { impl_->deliver(); }, FrameOrder::kAudioDone);
 }
 
 Audio::~Audio() {

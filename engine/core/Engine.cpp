@@ -98,12 +98,14 @@ void Engine::setPixelSize(int w, int h) {
   metrics_ = ContentMetrics::letterBox(config_.contentWidth, config_.contentHeight, w, h);
 }
 
-Engine::HookId Engine::addFrameHook(Phase phase, std::function<void()> fn) {
+Engine::HookId Engine::addFrameHook(Phase phase, std::function<void()> fn, int order) {
   HookId id = nextHook_++;
-  Hook h{id, phase, std::make_shared<std::function<void()>>(std::move(fn))};
-  // Stable: hooks of one phase run in the order they were added.
-  auto pos = std::upper_bound(hooks_.begin(), hooks_.end(), phase,
-                              [](Phase p, const Hook& x) { return p < x.phase; });
+  Hook h{id, phase, order, std::make_shared<std::function<void()>>(std::move(fn))};
+  // Sorted by phase, then order; stable, so hooks of one order run in the order they were added.
+  auto key = std::make_pair(phase, order);
+  auto pos = std::upper_bound(hooks_.begin(), hooks_.end(), key, [](const std::pair<Phase, int>& k, const Hook& x) {
+    return k < std::make_pair(x.phase, x.order);
+  });
   hooks_.insert(pos, std::move(h));
   return id;
 }

@@ -3,7 +3,9 @@
 // app-wide event bus and lazily made services.
 //
 // Frame order (one step): Input, Timers, EnterFrame ("enterFrame" on the runtime bus),
-// Tweens, Physics, Render. Fixed-step mode advances the clock by exactly 1000/60 ms a step,
+// Tweens, Physics, Render. Within a phase the engine's own steps run in the fixed order of
+// FrameOrder, whichever of their services was made first; hooks of one order run in the
+// order they were added. Fixed-step mode advances the clock by exactly 1000/60 ms a step,
 // so runs are deterministic; real mode measures wall time.
 #include <functional>
 #include <map>
@@ -20,6 +22,19 @@
 namespace eng {
 
 enum class Phase { Input = 0, Timers, EnterFrame, Tweens, Physics, Render, Count };
+
+// The place of a step within its phase (lower first).
+namespace FrameOrder {
+inline constexpr int kDefault = 0;
+// Timers: due timers fire, then finished sounds report, then the social plug-in answers.
+inline constexpr int kTimers = 0, kAudioDone = 1, kSocial = 2;
+// EnterFrame (after the "enterFrame" event): sprite sheets, then particle emitters.
+inline constexpr int kSprites = 0, kParticles = 1;
+// Tweens: tweens step, then the scene transition reads the frame's values.
+inline constexpr int kTweens = 0, kSceneTransition = 1;
+// Physics: the world steps, then native alerts come to the front before drawing.
+inline constexpr int kPhysicsStep = 0, kAlertsToFront = 1;
+}  // namespace FrameOrder
 
 // Content-coordinate metrics under letter-box scaling.
 struct ContentMetrics {
@@ -78,7 +93,7 @@ class Engine {
   double frameInterval() const { return 1000.0 / config_.fps; }
 
   using HookId = int;
-  HookId addFrameHook(Phase phase, std::function<void()> fn);
+  HookId addFrameHook(Phase phase, std::function<void()> fn, int order = FrameOrder::kDefault);
   void removeFrameHook(HookId id);
 
   void step();                 // one frame
@@ -120,6 +135,7 @@ class Engine {
   struct Hook {
     HookId id;
     Phase phase;
+    int order;
     std::shared_ptr<std::function<void()>> fn;
   };
   std::vector<Hook> hooks_;

@@ -63,15 +63,14 @@ SDL_Window* gameWindow(Engine& engine) {
 Device::Device(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {
   // Alerts stay above everything the game makes, also objects made after them. Physics is the
   // last phase before the stage is drawn.
-  impl_->frontHook = engine.addFrameHook(Phase::Physics, [this] {
-    for (auto& a : impl_->alerts) a.view.group->toFront();
-  });
+  impl_->frontHook = engine.addFrameHook(
+      Phase::Physics, [this] { for (auto& a : impl_->alerts) a.view.group->toFront(); }, FrameOrder::kAlertsToFront);
   impl_->socialHook = engine.addFrameHook(Phase::Timers, [this] {
     auto pending = std::move(impl_->socialPending);
     impl_->socialPending.clear();
     for (auto& done : pending)
       if (done) impl_->engine.errors().run("social init", [&] { done(true); });
-  });
+  }, FrameOrder::kSocial);
 }
 
 Device::~Device() {

@@ -66,6 +66,20 @@ Vec2 Input::windowToContent(float wx, float wy) const {
   return {m.screenOriginX + wx * ratio / m.scale, m.screenOriginY + wy * ratio / m.scale};
 }
 
+void Input::toBackground() {
+  cancelAllTouches();
+  mouseDown_ = false;
+  if (suspended_) return;
+  suspended_ = true;
+  systemEvent("applicationSuspend");
+}
+
+void Input::toForeground() {
+  if (!suspended_) return;
+  suspended_ = false;
+  systemEvent("applicationResume");
+}
+
 bool Input::handleSdlEvent(const SDL_Event& ev) {
   switch (ev.type) {
     case SDL_QUIT:
@@ -80,25 +94,29 @@ bool Input::handleSdlEvent(const SDL_Event& ev) {
           engine_.setPixelSize(w, h);
           return true;
         }
+        // On a desktop the focus comes and goes while the game stays on screen: losing it only
+        // lets go of the touches, and regaining it is no return from the background.
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED:
           cancelAllTouches();
           mouseDown_ = false;
-          if (!suspended_) {
-            suspended_ = true;
-            systemEvent("applicationSuspend");
-          }
           return true;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+          return true;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          toBackground();
+          return true;
         case SDL_WINDOWEVENT_RESTORED:
-          if (suspended_) {
-            suspended_ = false;
-            systemEvent("applicationResume");
-          }
+          toForeground();
           return true;
         default:
           return false;
       }
+    case SDL_APP_WILLENTERBACKGROUND:
+      toBackground();
+      return true;
+    case SDL_APP_DIDENTERFOREGROUND:
+      toForeground();
+      return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (ev.key.repeat) return true;

@@ -8,7 +8,9 @@
 // "down"/"up" and keyName ("left", "right", "up", "down", "space", "leftControl",
 // "rightControl", "back", others by their lower-case name); auto-repeats are dropped.
 // Window events become runtime "system" events whose phase is "applicationStart",
-// "applicationSuspend", "applicationResume" or "applicationExit".
+// "applicationSuspend" (minimised, or the platform's background event), "applicationResume"
+// (restored, or the platform's foreground event; the window merely regaining the focus is
+// not a return) or "applicationExit".
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,6 +52,9 @@ class Input {
     float xStart = 0, yStart = 0, x = 0, y = 0;
   };
   void pump();
+  // Minimised or sent to the background by the platform, and back; each sent once.
+  void toBackground();
+  void toForeground();
   bool deliver(TouchEvent& ev);
   bool deliverTo(DisplayObject* obj, TouchEvent& ev);
   void collectHits(const DisplayPtr& obj, Vec2 p, std::vector<DisplayObject*>& leaves);

@@ -67,9 +67,11 @@ void ParticleEmitter::attach() {
   engine_ = &Engine::current();
   std::weak_ptr<ParticleEmitter> weak = self;
   Engine* engine = engine_;
-  hook_ = engine_->addFrameHook(Phase::EnterFrame, [weak, engine]() {
-    if (auto e = weak.lock()) e->update(static_cast<float>(engine->frameDelta() / 1000.0));
-  });
+  hook_ = engine_->addFrameHook(
+      Phase::EnterFrame, [weak, engine]() {
+        if (auto e = weak.lock()) e->update(static_cast<float>(engine->frameDelta() / 1000.0));
+      },
+      FrameOrder::kParticles);
   engine_->runtime().add("pause", [weak](Event&) {
     if (auto e = weak.lock()) e->appPaused_ = true;
     return false;

@@ -32,9 +32,11 @@ void dropListener(ListenerList& list, Physics::ListenerId id, bool& found) {
 }  // namespace
 
 Physics::Physics(Engine& engine) : engine_(engine), world_(std::make_unique<PhysicsWorld>(engine)) {
-  hook_ = engine_.addFrameHook(Phase::Physics, [this] {
-    if (running_) step();
-  });
+  hook_ = engine_.addFrameHook(
+      Phase::Physics, [this] {
+        if (running_) step();
+      },
+      FrameOrder::kPhysicsStep);
 }
 
 Physics::~Physics() {

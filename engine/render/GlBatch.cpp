@@ -138,6 +138,13 @@ bool g_reordering = true;
 constexpr size_t kMaxPendingVertices = 1 << 18;
 
 float area(float x0, float y0, float x1, float y1) { return (x1 - x0) * (y1 - y0); }
+
+bool uvInside(const Vertex* v, int n) {
+  constexpr float lo = -1e-4f, hi = 1 + 1e-4f;
+  for (int i = 0; i < n; ++i)
+    if (!(v[i].u >= lo && v[i].u <= hi && v[i].v >= lo && v[i].v <= hi)) return false;
+  return true;
+}
 }  // namespace
 
 void GlBatch::setReordering(bool on) { g_reordering = on; }
@@ -260,11 +267,23 @@ void GlBatch::triangles(const Texture* texture, const Vertex* vertices, int vert
   }
   if (scratch_.empty()) return;
   if (verts_.size() + static_cast<size_t>(vertexCount) > kMaxPendingVertices) flush();
+  // A packed picture draws from its page when clamping there gives what clamping the picture
+  // alone would: coordinates inside the picture and no repeat.
+  const auto* packed = texture ? dynamic_cast<const GlTexture*>(texture) : nullptr;
+  if (packed && (!packed->page() || packed->wrap != TextureWrap::Clamp || !uvInside(vertices, vertexCount)))
+    packed = nullptr;
   Box bounds = boundsOf(vertices, vertexCount);
-  Pending& batch = batchFor(texture, material, bounds);
+  Pending& batch = batchFor(packed ? packed->page() : texture, material, bounds);
   batch.add(bounds);
   auto base = static_cast<uint32_t>(verts_.size());
   verts_.insert(verts_.end(), vertices, vertices + vertexCount);
+  if (packed) {
+    const float u0 = packed->pageU0, v0 = packed->pageV0, du = packed->pageU1 - u0, dv = packed->pageV1 - v0;
+    for (size_t i = base; i < verts_.size(); ++i) {
+      verts_[i].u = u0 + verts_[i].u * du;
+      verts_[i].v = v0 + verts_[i].v * dv;
+    }
+  }
   for (uint32_t i : scratch_) batch.idx.push_back(base + i);
 }
 

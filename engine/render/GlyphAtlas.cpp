@@ -26,37 +26,6 @@ const Glyph& GlyphAtlas::glyph(TTF_Font* font, uint32_t cp) {
   return table.emplace(cp, rasterise(font, cp)).first->second;
 }
 
-std::shared_ptr<GlTexture> GlyphAtlas::pageRef(const GlTexture* page) const {
-  for (const Page& p : pages_)
-    if (p.texture.get() == page) return p.texture;
-  return nullptr;
-}
-
-GlyphAtlas::Page& GlyphAtlas::place(int w, int h, int& x, int& y) {
-  for (Page& p : pages_) {
-    int size = p.texture->width;
-    if (p.shelfX + w > size) {  // next shelf
-      p.shelfY += p.shelfH;
-      p.shelfX = 0;
-      p.shelfH = 0;
-    }
-    if (p.shelfX + w <= size && p.shelfY + h <= p.texture->height) {
-      x = p.shelfX;
-      y = p.shelfY;
-      p.shelfX += w;
-      p.shelfH = std::max(p.shelfH, h);
-      return p;
-    }
-  }
-  int size = std::max({kPageSize, w, h});
-  pages_.push_back({std::make_shared<GlTexture>(size, size, "glyphs " + std::to_string(pages_.size())), 0, 0, 0});
-  Page& p = pages_.back();
-  x = y = 0;
-  p.shelfX = w;
-  p.shelfH = h;
-  return p;
-}
-
 Glyph GlyphAtlas::rasterise(TTF_Font* font, uint32_t cp) {
   Glyph g;
   if (!font) return g;
@@ -89,11 +58,11 @@ Glyph GlyphAtlas::rasterise(TTF_Font* font, uint32_t cp) {
         uint8_t* d = &px[(static_cast<size_t>(y - y0 + kPad) * w + (x - x0 + kPad)) * 4];
         d[0] = d[1] = d[2] = d[3] = a;
       }
-    int ax = 0, ay = 0;
-    Page& page = place(w, h, ax, ay);
-    page.texture->write(ax, ay, w, h, px.data());
-    const float size = static_cast<float>(page.texture->width), sizeY = static_cast<float>(page.texture->height);
-    g.page = page.texture.get();
+    AtlasPages::Slot slot = pages_.place(w, h);
+    const int ax = slot.x, ay = slot.y;
+    slot.page->write(ax, ay, w, h, px.data());
+    const float size = static_cast<float>(slot.page->width), sizeY = static_cast<float>(slot.page->height);
+    g.page = slot.page;
     g.x = x0 - kPad - penInPicture;
     g.y = y0 - kPad;
     g.w = w;

@@ -4,8 +4,7 @@
 //
 // A glyph keeps its picture's place on a page and where that picture sits relative to the pen
 // (x) and the top of the line (y), with a transparent pixel around it so filtering never
-// reaches a neighbour. Pages are 1024 x 1024 (bigger only for a glyph that needs it) and never
-// shrink; a glyph once placed stays put, so laid-out texts stay valid.
+// reaches a neighbour. A glyph once placed stays put, so laid-out texts stay valid.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "render/AtlasPages.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -31,8 +31,6 @@ struct Glyph {
 
 class GlyphAtlas {
  public:
-  static constexpr int kPageSize = 1024;
-
   explicit GlyphAtlas(Engine& engine);
   ~GlyphAtlas();
   GlyphAtlas(const GlyphAtlas&) = delete;
@@ -41,19 +39,13 @@ class GlyphAtlas {
   // The glyph of `codepoint` in `font` (open at its size); rasterised on first use.
   const Glyph& glyph(TTF_Font* font, uint32_t codepoint);
   // Keeps the page alive for whoever draws from it.
-  std::shared_ptr<GlTexture> pageRef(const GlTexture* page) const;
-  size_t pageCount() const { return pages_.size(); }
+  std::shared_ptr<GlTexture> pageRef(const GlTexture* page) const { return pages_.pageRef(page); }
+  size_t pageCount() const { return pages_.pageCount(); }
 
  private:
-  struct Page {
-    std::shared_ptr<GlTexture> texture;
-    int shelfX = 0, shelfY = 0, shelfH = 0;
-  };
   Glyph rasterise(TTF_Font* font, uint32_t codepoint);
-  // Finds room for a w x h picture; returns its page and top-left.
-  Page& place(int w, int h, int& x, int& y);
   std::map<TTF_Font*, std::unordered_map<uint32_t, Glyph>> glyphs_;
-  std::vector<Page> pages_;
+  AtlasPages pages_{"glyphs"};
 };
 
 inline GlyphAtlas& glyphAtlas() { return Engine::current().service<GlyphAtlas>(); }

@@ -13,7 +13,7 @@ namespace {
 class SpriteClock {
  public:
   explicit SpriteClock(Engine& e) : engine_(e) {
-    hook_ = e.addFrameHook(Phase::EnterFrame, [this] { tick(); });
+    hook_ = e.addFrameHook(Phase::EnterFrame, [this] { tick(); }, FrameOrder::kSprites);
   }
   ~SpriteClock() { engine_.removeFrameHook(hook_); }
   void add(std::weak_ptr<Sprite> s) { sprites_.push_back(std::move(s)); }

@@ -7,12 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 
 #include "core/Log.h"
 #include "render/Fonts.h"
+#include "render/AtlasPages.h"
 #include "render/GlTexture.h"
 
 namespace eng {
@@ -50,22 +48,6 @@ bool escapesFolder(const std::string& path) {
 
 }  // namespace
 
-std::pair<int, int> parseListedSize(const std::string& text) {
-  static const std::regex pair(R"((\d+(?:\.\d+)?)\s*[xX]\s*(\d+(?:\.\d+)?))");
-  static const std::regex frames(R"(frames\s+(\d+)\s*[xX]\s*(\d+)[^,;]*[,;]\s*(\d+)\s+frames)");
-  std::smatch m;
-  if (std::regex_search(text, m, frames)) {
-    int w = std::stoi(m[1]), h = std::stoi(m[2]), n = std::stoi(m[3]);
-    if (w > 0 && h > 0 && n > 0 && w * n <= 16384 && h <= 16384) return {w * n, h};
-  }
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), pair); it != std::sregex_iterator(); ++it) {
-    double w = std::stod((*it)[1]), h = std::stod((*it)[2]);
-    if (w >= 1 && h >= 1 && w <= 16384 && h <= 16384)
-      return {static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
-  }
-  return {0, 0};
-}
-
 Textures::Textures(Engine& engine) : engine_(engine) {
   resourceDir_ = engine.config().resourceDir.empty() ? std::string(TIPTOE_RESOURCE_DIR) : engine.config().resourceDir;
 }
@@ -77,45 +59,31 @@ std::string Textures::fullPath(const std::string& rel) const {
   return (std::filesystem::path(resourceDir_) / rel).string();
 }
 
-void Textures::readAssetList() {
-  listRead_ = true;
-  std::ifstream in(fullPath("assets.tsv"));
-  if (!in) in.open(std::string(TIPTOE_SOURCE_DIR) + "/assets/assets.tsv");
-  if (!in) return;
-  std::string line;
-  int pathCol = -1, sizeCol = -1;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::vector<std::string> cols;
-    std::stringstream ss(line);
-    std::string c;
-    while (std::getline(ss, c, '\t')) cols.push_back(c);
-    if (pathCol < 0) {
-      for (int i = 0; i < static_cast<int>(cols.size()); ++i) {
-        if (cols[i] == "path") pathCol = i;
-        if (cols[i] == "size") sizeCol = i;
-      }
-      if (pathCol < 0 || sizeCol < 0) return;  // not the list we know
-      continue;
-    }
-    if (static_cast<int>(cols.size()) > std::max(pathCol, sizeCol)) sizes_[cols[pathCol]] = cols[sizeCol];
-  }
-}
-
-std::pair<int, int> Textures::listedSize(const std::string& path) {
-  if (!listRead_) readAssetList();
-  auto it = sizes_.find(path);
-  return it == sizes_.end() ? std::pair<int, int>{0, 0} : parseListedSize(it->second);
-}
-
 bool Textures::isPlaceholder(const std::string& path) const {
   auto it = placeholders_.find(path);
   return it != placeholders_.end() && it->second;
 }
 
+namespace {
+bool g_packing = true;
+}
+
+void Textures::setPacking(bool on) { g_packing = on; }
+bool Textures::packing() { return g_packing; }
+
+TexturePtr Textures::make(int w, int h, std::vector<uint8_t> rgba, const std::string& label) {
+  auto tex = std::make_shared<GlTexture>(w, h, std::move(rgba), label);
+  if (g_packing && w > 0 && h > 0 && w <= kMaxPacked && h <= kMaxPacked) {
+    if (!pages_) pages_ = std::make_unique<AtlasPages>("pictures");
+    AtlasPages::Slot slot = pages_->place(w + 2, h + 2);
+    tex->packInto(slot.page, pages_->pageRef(slot.page), slot.x, slot.y);
+  }
+  return tex;
+}
+
 TexturePtr Textures::fromPixels(int w, int h, std::vector<uint8_t> rgba, const std::string& label) {
   rgba.resize(static_cast<size_t>(std::max(0, w)) * std::max(0, h) * 4);
-  return std::make_shared<GlTexture>(w, h, std::move(rgba), label);
+  return make(w, h, std::move(rgba), label);
 }
 
 TexturePtr Textures::load(const std::string& path, TextureWrap wrap) {
@@ -137,7 +105,7 @@ TexturePtr Textures::load(const std::string& path) {
   }
   bool missing = px.empty() || w <= 0 || h <= 0;
   if (missing) {
-    auto [lw, lh] = listedSize(path);
+    auto [lw, lh] = placeholderSize_ ? placeholderSize_(path) : std::pair<int, int>{0, 0};
     w = lw > 0 ? lw : 64;
     h = lh > 0 ? lh : 64;
     log("missing picture: " + path + " (placeholder " + std::to_string(w) + "x" + std::to_string(h) + ")");
@@ -171,7 +139,7 @@ TexturePtr Textures::load(const std::string& path) {
         }
     }
   }
-  auto tex = std::make_shared<GlTexture>(w, h, std::move(px), path);
+  TexturePtr tex = make(w, h, std::move(px), path);
   placeholders_[path] = missing;
   cache_[path] = tex;
   return tex;

@@ -2,9 +2,12 @@
 // The picture cache: one texture per path (relative to the resource folder), shared by
 // everyone who loads it. A picture that is missing or unreadable becomes a placeholder: a
 // rectangle in a colour picked from the path, labelled with the file name, of the size the
-// asset list (assets.tsv, "size" column) gives for that path, else 64 x 64. Each missing path
-// is logged once: "missing picture: <path> (placeholder WxH)".
+// installed placeholder-size callback gives for that path (the game answers from its asset
+// list), else 64 x 64. Each missing path is logged once: "missing picture: <path>
+// (placeholder WxH)".
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,8 @@
 #include "core/Engine.h"
 
 namespace eng {
+
+class AtlasPages;
 
 class Textures {
  public:
@@ -27,26 +32,29 @@ class Textures {
 
   std::string resourceDir() const { return resourceDir_; }
   std::string fullPath(const std::string& relative) const;
-  // Size the asset list gives for `path` ("682 x 384 units", "frames 90x73 px, 3 frames"),
-  // or {0, 0}.
-  std::pair<int, int> listedSize(const std::string& path);
+
+  // The size a placeholder for `path` gets; {0, 0} (or no callback) means 64 x 64.
+  using PlaceholderSize = std::function<std::pair<int, int>(const std::string& path)>;
+  void setPlaceholderSize(PlaceholderSize size) { placeholderSize_ = std::move(size); }
 
   void clear();
 
+  // Pictures up to kMaxPacked pixels a side share atlas pages (on by default; tests of the
+  // batcher's own merging turn it off to keep their textures apart).
+  static constexpr int kMaxPacked = 256;
+  static void setPacking(bool on);
+  static bool packing();
+
  private:
-  void readAssetList();
+  TexturePtr make(int w, int h, std::vector<uint8_t> rgba, const std::string& label);
+  std::unique_ptr<AtlasPages> pages_;
   Engine& engine_;
   std::string resourceDir_;
   std::map<std::string, TexturePtr> cache_;
   std::map<std::string, bool> placeholders_;
-  std::map<std::string, std::string> sizes_;
-  bool listRead_ = false;
+  PlaceholderSize placeholderSize_;
 };
 
 inline Textures& textures() { return Engine::current().service<Textures>(); }
-
-// Parses the free-form size text of the asset list: the first "W x H" pair of numbers >= 1
-// (a sheet's "frames WxH ..., N frames" gives N*W x H). {0, 0} when nothing fits.
-std::pair<int, int> parseListedSize(const std::string& text);
 
 }  // namespace eng

@@ -45,7 +45,7 @@ struct SceneManager::Transition {
 };
 
 SceneManager::SceneManager(Engine& engine) : engine_(engine) {
-  hook_ = engine_.addFrameHook(Phase::Tweens, [this] { step(); });
+  hook_ = engine_.addFrameHook(Phase::Tweens, [this] { step(); }, FrameOrder::kSceneTransition);
 }
 
 SceneManager::~SceneManager() { engine_.removeFrameHook(hook_); }

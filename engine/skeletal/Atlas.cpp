@@ -1,5 +1,7 @@
 #include "skeletal/Atlas.h"
 
+#include <cstdint>
+
 #include <sstream>
 
 #include "render/Textures.h"
@@ -64,14 +66,20 @@ std::shared_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
       if (region->originalHeight == 0) region->originalHeight = region->height;
     }
     const AtlasPage& p = atlas->pages_[static_cast<size_t>(region->page)];
-    float pw = p.width > 0 ? static_cast<float>(p.width) : 1.f;
-    float ph = p.height > 0 ? static_cast<float>(p.height) : 1.f;
-    int w = region->rotated() ? region->height : region->width;
-    int h = region->rotated() ? region->width : region->height;
-    region->u = region->x / pw;
-    region->v = region->y / ph;
-    region->u2 = (region->x + w) / pw;
-    region->v2 = (region->y + h) / ph;
+    if (region->x < 0 || region->y < 0 || region->width < 0 || region->height < 0)
+      throw SkeletalError("atlas region \"" + region->name + "\": negative position or size");
+    // In 64 bits: a position and a size near the int limit must not wrap round.
+    const int64_t w = region->rotated() ? region->height : region->width;
+    const int64_t h = region->rotated() ? region->width : region->height;
+    const int64_t right = region->x + w, bottom = region->y + h;
+    if ((p.width > 0 && right > p.width) || (p.height > 0 && bottom > p.height))
+      throw SkeletalError("atlas region \"" + region->name + "\" lies outside its page");
+    double pw = p.width > 0 ? p.width : 1.0;
+    double ph = p.height > 0 ? p.height : 1.0;
+    region->u = static_cast<float>(region->x / pw);
+    region->v = static_cast<float>(region->y / ph);
+    region->u2 = static_cast<float>(static_cast<double>(right) / pw);
+    region->v2 = static_cast<float>(static_cast<double>(bottom) / ph);
     region = nullptr;
   };
 
@@ -110,6 +118,8 @@ std::shared_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
         need(values, 2, key, lineNo);
         page->width = toInt(values[0], key, lineNo);
         page->height = toInt(values[1], key, lineNo);
+        if (page->width < 0 || page->height < 0)
+          throw SkeletalError("atlas line " + std::to_string(lineNo) + ": negative page size");
       } else if (key == "pma") {
         page->premultiplied = !values.empty() && values[0] == "true";
       } else if (key == "repeat") {

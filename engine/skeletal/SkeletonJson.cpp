@@ -1,8 +1,13 @@
 #include "skeletal/SkeletonJson.h"
 
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "core/Log.h"
+#include "files/Json.h"
 #include "skeletal/Animation.h"
 #include "skeletal/SkeletalError.h"
 
@@ -31,6 +36,21 @@ struct Reader {
     if (it == j.end() || it->is_null()) return def;
     if (!it->is_number()) fail(std::string("\"") + key + "\" is not a number");
     return it->get<float>();
+  }
+  // A whole number, checked against [lo, hi] before it is converted, so that a value past the
+  // range (or past what an int holds) fails the load instead of wrapping round.
+  long long whole(const Json& j, const char* key, long long def, long long lo, long long hi,
+                  const std::string& what) const {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return def;
+    if (!it->is_number()) fail(std::string("\"") + key + "\" is not a number");
+    double d = it->get<double>();
+    if (!std::isfinite(d) || d < static_cast<double>(lo) || d > static_cast<double>(hi))
+      fail(what + ": \"" + key + "\" out of range");
+    return static_cast<long long>(d);
+  }
+  static bool fits(float f, long long lo, long long hi) {
+    return std::isfinite(f) && f >= static_cast<float>(lo) && f <= static_cast<float>(hi);
   }
   std::string str(const Json& j, const char* key, const std::string& def = "") const {
     auto it = j.find(key);
@@ -155,12 +175,13 @@ struct Reader {
       size_t i = 0;
       for (int vi = 0; vi < m.vertexCount; ++vi) {
         if (i >= v.size()) fail(what + ": weighted vertices end early");
+        if (!fits(v[i], 1, static_cast<long long>(v.size()))) fail(what + ": bad weighted vertex");
         int n = static_cast<int>(v[i++]);
-        if (n <= 0 || i + static_cast<size_t>(n) * 4 > v.size()) fail(what + ": bad weighted vertex");
+        if (static_cast<size_t>(n) * 4 > v.size() - i) fail(what + ": bad weighted vertex");
         m.bones.push_back(n);
         for (int k = 0; k < n; ++k) {
+          if (!fits(v[i], 0, static_cast<long long>(data->bones.size()) - 1)) fail(what + ": bad bone index in weights");
           int bone = static_cast<int>(v[i]);
-          if (bone < 0 || bone >= static_cast<int>(data->bones.size())) fail(what + ": bad bone index in weights");
           m.bones.push_back(bone);
           m.vertices.push_back(v[i + 1] * scale);
           m.vertices.push_back(v[i + 2] * scale);
@@ -170,7 +191,7 @@ struct Reader {
       }
       if (i != v.size()) fail(what + ": extra weighted vertex data");
     }
-    m.hullLength = static_cast<int>(num(j, "hull", 0));
+    m.hullLength = static_cast<int>(whole(j, "hull", 0, 0, 2LL * m.vertexCount, what));
   }
 
   std::shared_ptr<Attachment> attachment(const Json& j, const std::string& key, int slot, const std::string& skin) {
@@ -269,7 +290,7 @@ struct Reader {
     for (auto it = ev.begin(); it != ev.end(); ++it) {
       EventData e;
       e.name = it.key();
-      e.intValue = static_cast<int>(num(*it, "int", 0));
+      e.intValue = static_cast<int>(whole(*it, "int", 0, INT32_MIN, INT32_MAX, "event \"" + it.key() + "\""));
       e.floatValue = num(*it, "float", 0);
       e.stringValue = str(*it, "string");
       data->events.push_back(e);
@@ -385,9 +406,10 @@ struct Reader {
               keyTimes(*tl, key);
               std::vector<float> off(static_cast<size_t>(len), 0.f);
               std::vector<float> v = floats(key, "vertices", scale);
-              int start = static_cast<int>(num(key, "offset", 0));
-              if (start < 0 || start + static_cast<int>(v.size()) > len) fail("animation \"" + name + "\": deform key too long");
-              std::copy(v.begin(), v.end(), off.begin() + start);
+              const std::string where = "animation \"" + name + "\": deform key";
+              auto start = static_cast<size_t>(whole(key, "offset", 0, 0, len, where));
+              if (v.size() > static_cast<size_t>(len) - start) fail(where + " too long");
+              std::copy(v.begin(), v.end(), off.begin() + static_cast<std::ptrdiff_t>(start));
               tl->offsets.push_back(std::move(off));
             }
             if (!tl->times.empty()) anim->timelines.push_back(std::move(tl));
@@ -413,7 +435,7 @@ struct Reader {
             int slot = data->slotIndex(str(o, "slot"));
             if (slot < 0 || slot < original) fail("animation \"" + name + "\": bad draw order slot");
             while (original != slot) unchanged.push_back(original++);
-            int to = original + static_cast<int>(num(o, "offset", 0));
+            long long to = original + whole(o, "offset", 0, -n, n, "animation \"" + name + "\": draw order");
             if (to < 0 || to >= n || result[static_cast<size_t>(to)] != -1) fail("animation \"" + name + "\": bad draw order offset");
             result[static_cast<size_t>(to)] = original++;
           }
@@ -435,7 +457,7 @@ struct Reader {
       std::string en = str(key, "name");
       ek.data = data->findEvent(en);
       if (!ek.data) fail("animation \"" + name + "\": event \"" + en + "\" not declared");
-      ek.intValue = static_cast<int>(num(key, "int", static_cast<float>(ek.data->intValue)));
+      ek.intValue = static_cast<int>(whole(key, "int", ek.data->intValue, INT32_MIN, INT32_MAX, "animation \"" + name + "\": event key"));
       ek.floatValue = num(key, "float", ek.data->floatValue);
       ek.stringValue = str(key, "string", ek.data->stringValue);
       anim->events.push_back(ek);
@@ -486,6 +508,7 @@ std::shared_ptr<SkeletonData> SkeletonJson::readText(const std::string& json, co
   r.atlas = atlas_.get();
   r.data = data.get();
   Json root;
+  if (!jsonDepthWithin(json, kMaxJsonDepth)) throw SkeletalError(name + ": malformed JSON: nested too deep");
   try {
     root = Json::parse(json);
   } catch (const Json::exception& ex) {

@@ -30,11 +30,14 @@
 #include "sources/ui/PausePanel/RestartParams.h"
 #include "sources/ui/SpriteButton/Button.h"
 #include "config.h"
+#include "sources/config/Links.h"
+#include "sources/scenes/SceneNames.h"
+#include "sources/scenes/SceneTable.h"
 
 namespace tiptoe {
 
 namespace {
-constexpr const char* kSplashScene = "sources/scenes/Splash";
+constexpr const char* kSplashScene = scenes::names::kSplash;
 }
 
 AppDelegate::AppDelegate(eng::Engine& engine) : engine_(engine) {
@@ -144,6 +147,7 @@ void AppDelegate::gameSetup() {
 
   eng::device().setMultitouch(true);
   eng::device().setStatusBarHidden(true);
+  LinkSettings::installStoreAddress();
 
   physics.start();
   physics.setGravity(0, 30);
@@ -247,10 +251,13 @@ void AppDelegate::setupPanels() {
   auto* raw = panel.get();
   panel->continueButton->onClick = [raw](BaseButton&) {
     raw->hide({});
-    if (auto& back = sharedData().backButton) back->isVisible = true;
+    // Back to play: the HUD pause button returns, but only where the scene shows it (not on
+    // the splash, the intro or the menus, where the panel may have opened on a return).
+    auto& back = sharedData().backButton;
+    if (back && scenes::showsPauseButton(eng::composer().currentName())) back->isVisible = true;
   };
   panel->backButton->onClick = [raw, cx, cy](BaseButton&) {
-    auto alert = AlertBox::create(nullptr, cx, cy, translator().getTranslation("quit_alert"));
+    auto alert = AlertBox::create(nullptr, cx, cy, translator().textFor("quit_alert"));
     alert->show({});
     alert->callback = [raw](AlertBox&, bool yes) {
       if (!yes) return;
@@ -298,16 +305,7 @@ bool AppDelegate::system(eng::Event& e) {
   return false;
 }
 
-const std::vector<std::string>& AppDelegate::noPauseScenes() {
-  static const std::vector<std::string> names = {"sources/scenes/menu", "sources/scenes/menu2",
-                                                 "sources/scenes/gotcha_scene", "sources/scenes/settings"};
-  return names;
-}
-
-bool AppDelegate::isPauseNeeded(const std::string& sceneName) {
-  const auto& names = noPauseScenes();
-  return std::find(names.begin(), names.end(), sceneName) == names.end();
-}
+bool AppDelegate::isPauseNeeded(const std::string& sceneName) { return scenes::pausesOnReturn(sceneName); }
 
 void AppDelegate::onAppResume(eng::Event&, const std::string& sceneName, int openPanels) {
   if (!isPauseNeeded(sceneName) || openPanels > 0) return;

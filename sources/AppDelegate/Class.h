@@ -64,6 +64,8 @@ class AppDelegate {
   // --- listeners ---
   bool enterFrame(eng::Event& e);
   bool system(eng::Event& e);
+  // The scene table's pause policy: no pause panel on return in the menus, the settings and
+  // the restart scene.
   static bool isPauseNeeded(const std::string& sceneName);
   void onAppResume(eng::Event& e, const std::string& sceneName, int openPanels);
 
@@ -71,8 +73,6 @@ class AppDelegate {
   eng::DisplayPtr buildLabel;
   eng::DisplayPtr pausePanel;
   std::string language;  // chosen at launch from the device ("PL" or "EN")
-
-  static const std::vector<std::string>& noPauseScenes();
 
  private:
   eng::Engine& engine_;

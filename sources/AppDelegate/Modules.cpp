@@ -14,6 +14,7 @@
 #include "sources/base/Translator/Class.h"
 #include "sources/base/customAudio.h"
 #include "sources/base/customTimer.h"
+#include "sources/base/MovableObject.h"
 #include "sources/base/SkeltaAnimation.h"
 #include "sources/characters/Parrot/Class.h"
 #include "sources/ui/AnimalSelector/AnimalSelector.h"
@@ -101,6 +102,11 @@ void addGameModules(ModuleCatalog& c) {
   c.add("sources/ui/PanelController/Controller", [](AppDelegate&) -> std::any {
     panelStack();  // the one stack of open panels exists from here on
     return classModule<PanelController>();
+  });
+  // The pushable behaviour; its scrape sound loads with the module.
+  c.add("sources/base/MovableObject", [](AppDelegate&) -> std::any {
+    eng::Engine::current().service<SlideSounds>();
+    return classModule<MovableObject>();
   });
   c.add("sources/base/SkeltaAnimation", [](AppDelegate&) -> std::any { return unowned(skeltaAnimation()); });
   c.add("sources/other/SkeletonEffects/Controller",

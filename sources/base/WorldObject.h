@@ -77,6 +77,18 @@ class WorldObject : public eng::Group {
 
   const std::vector<eng::Body>& bodies() const { return bodies_; }
 
+  // The last steps of an object's front (new with parent, x, y, scale): the built object is
+  // placed, inserted into the parent when one is given, and scaled.
+  template <class T>
+  static std::shared_ptr<T> assemble(std::shared_ptr<T> object, eng::Group* parent, float x, float y, float scale = 1) {
+    object->x = x;
+    object->y = y;
+    if (parent) parent->insert(object);
+    object->xScale *= scale;
+    object->yScale *= scale;
+    return object;
+  }
+
  protected:
   // Registers a body with the scene: active only while the scene shows.
   void addBody(CustomScene& scene, const eng::Body& body);

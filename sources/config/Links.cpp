@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Log.h"
+#include "device/Device.h"
 #include "files/Files.h"
 
 namespace tiptoe {
@@ -20,7 +21,7 @@ bool plainText(const std::string& s) {
 
 LinkSettings LinkSettings::defaults() {
   return {"https://www.vellmora.example/", "https://www.brackenfold.example/", "example.vellmora.tiptoe",
-          "example.vellmora.tiptoe.full"};
+          "example.vellmora.tiptoe.full", "https://store.vellmora.example/apps/{id}"};
 }
 
 bool LinkSettings::isWebAddress(const std::string& url) {
@@ -33,6 +34,10 @@ bool LinkSettings::isStoreId(const std::string& id) {
   for (unsigned char c : id)
     if (!(std::isalnum(c) || c == '.' || c == '_' || c == '-')) return false;
   return true;
+}
+
+bool LinkSettings::isStoreAddress(const std::string& url) {
+  return isWebAddress(url) && url.find("{id}") != std::string::npos;
 }
 
 LinkSettings LinkSettings::fromJson(const std::string& text) {
@@ -52,6 +57,7 @@ LinkSettings LinkSettings::fromJson(const std::string& text) {
   take("partnerPage", s.partnerPage, &isWebAddress);
   take("storeId", s.storeId, &isStoreId);
   take("fullEditionStoreId", s.fullEditionStoreId, &isStoreId);
+  take("storeAddress", s.storeAddress, &isStoreAddress);
   return s;
 }
 
@@ -67,6 +73,18 @@ struct LinkSettingsService {
 
 const LinkSettings& LinkSettings::current() {
   return eng::Engine::current().service<LinkSettingsService>().settings;
+}
+
+void LinkSettings::installStoreAddress() { eng::device().setStoreUrlTemplate(current().storeAddress); }
+
+void LinkSettings::rateThisEdition() {
+  installStoreAddress();
+  eng::device().showRatingPopup(current().storeId);
+}
+
+void LinkSettings::openFullEditionPage() {
+  installStoreAddress();
+  eng::device().showStorePage(current().fullEditionStoreId);
 }
 
 }  // namespace tiptoe

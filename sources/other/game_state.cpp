@@ -2,6 +2,8 @@
 
 #include "core/Log.h"
 #include "sources/other/SaveModule.h"
+#include "sources/other/level.h"
+#include "sources/scenes/SceneTable.h"
 #include "sources/sharedData.h"
 
 namespace tiptoe {
@@ -20,17 +22,19 @@ std::string describeEntry(const nlohmann::json& v) {
 }  // namespace
 
 game_state::game_state(eng::Engine&) {
-  levels_.reserve(9);
-  levels_.emplace_back(this, std::vector<std::string>{"scene1"}, std::vector<std::string>{"free_fox"});
-  levels_.emplace_back(this, std::vector<std::string>{"scene2", "scene3"}, std::vector<std::string>{"free_bird"});
-  levels_.emplace_back(this, std::vector<std::string>{"scene4"}, std::vector<std::string>{"free_bird"});
-  levels_.emplace_back(this, std::vector<std::string>{"scene5"}, std::vector<std::string>{"free_cat"});
-  levels_.emplace_back(this, std::vector<std::string>{"scene7"});
-  levels_.emplace_back(this, std::vector<std::string>{"scene6"}, std::vector<std::string>{"free_rat"});
-  levels_.emplace_back(this, std::vector<std::string>{"kitchen_scene", "backyard_scene"},
-                       std::vector<std::string>{"free_cat"});
-  levels_.emplace_back(this, std::vector<std::string>{"scene11", "scene10"}, std::vector<std::string>{"paint"});
-  levels_.emplace_back(this, std::vector<std::string>{"scene16"}, std::vector<std::string>{"free elephant"});
+  // The scenes of each story level come from the scene table, in their play order; the
+  // tasks are the level's own.
+  static const std::vector<std::vector<std::string>> tasks = {
+      {"free_fox"}, {"free_bird"}, {"free_bird"}, {"free_cat"}, {}, {"free_rat"}, {"free_cat"}, {"paint"},
+      {"free elephant"}};
+  levels_.reserve(tasks.size());
+  const std::string prefix = level::kScenePrefix;
+  for (size_t n = 1; n <= tasks.size(); ++n) {
+    std::vector<std::string> names;
+    for (const auto& row : scenes::sceneTable())
+      if (row.storyLevel == static_cast<int>(n)) names.push_back(std::string(row.name).substr(prefix.size()));
+    levels_.emplace_back(this, names, tasks[n - 1]);
+  }
   loadState();
 }
 

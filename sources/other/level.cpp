@@ -45,6 +45,7 @@ void level::finishScene(const std::string& sceneName) {
 void level::reset() {
   for (auto& s : scenes) s.finished = false;
   for (auto& t : tasks) t.reset();
+  flags.clear();
 }
 
 }  // namespace tiptoe

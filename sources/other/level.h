@@ -1,6 +1,7 @@
 #pragma once
 // A story level: a run of scenes with named tasks. Its last scene is the exit scene, which
 // opens its way out once every task is done.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ class level {
   game_state* parent;
   std::vector<SceneRecord> scenes;
   std::vector<task> tasks;
+  // Facts the scenes of this level share ("isForestDark", "gnomeCaught"); cleared by reset.
+  std::map<std::string, bool> flags;
 };
 
 }  // namespace tiptoe

@@ -63,11 +63,6 @@ void setShown(const eng::DisplayPtr& obj, bool on) {
   if (obj && !obj->removed()) obj->isVisible = on;
 }
 
-std::string text(const std::string& key) {
-  auto& t = translator();
-  if (t.hasTranslation(key)) return t.getTranslation(key);
-  eng::log("no text for key: " + key);
-  return key;
-}
+std::string text(const std::string& key) { return translator().textFor(key); }
 
 }  // namespace tiptoe::scenes

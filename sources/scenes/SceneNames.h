@@ -1,5 +1,6 @@
 #pragma once
-// Scene names: the module path of each scene under sources/scenes, compared as whole texts.
+// Names of the scenes the code refers to: the module path of each scene under sources/scenes,
+// compared as whole texts. Everything else about a scene is in its row of SceneTable.
 namespace tiptoe::scenes::names {
 
 inline constexpr const char* kSplash = "sources/scenes/Splash";
@@ -7,5 +8,6 @@ inline constexpr const char* kMenu = "sources/scenes/menu";
 inline constexpr const char* kLevelMenu = "sources/scenes/menu2";
 inline constexpr const char* kIntro = "sources/scenes/Intro";
 inline constexpr const char* kSettings = "sources/scenes/settings";
+inline constexpr const char* kRestart = "sources/scenes/gotcha_scene";
 
 }  // namespace tiptoe::scenes::names

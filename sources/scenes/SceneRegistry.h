@@ -1,5 +1,6 @@
 #pragma once
-// Registers the splash, the menus, the intro and the settings with the scene manager.
+// Registers every scene of the scene table that this build makes (the splash, the menus, the
+// intro, the settings and the restart scene).
 #include "scene/SceneManager.h"
 
 namespace tiptoe::scenes {

@@ -177,7 +177,11 @@ void CustomScene::destroy(eng::SceneEvent& e) {
   onDestroy(e);
   objects_.clear();
   clock_.flush();
+  // Destroyed, not only dropped: an emitter outside the scene's view would go on emitting.
+  auto vents = std::move(sharedData().vents);
   sharedData().vents.clear();
+  for (auto& v : vents)
+    if (v && !v->removed()) v->destroy();
   dropPauseListeners();
   auto& shared = sharedData();
   if (shared.scene.get() == this) shared.scene.reset();
@@ -382,6 +386,16 @@ void CustomScene::finishTask(const std::string& taskName) {
   game_state::finishTask(boundLevel, taskName, eng::composer().currentName(), [this] { openExit(); });
 }
 
+bool CustomScene::levelFlag(const std::string& name) const {
+  if (!boundLevel) return false;
+  auto it = boundLevel->flags.find(name);
+  return it != boundLevel->flags.end() && it->second;
+}
+
+void CustomScene::setLevelFlag(const std::string& name, bool on) {
+  if (boundLevel) boundLevel->flags[name] = on;
+}
+
 void CustomScene::addBodyToScene(const eng::Body& body) { physicsBodies.push_back(body); }
 
 void CustomScene::removeBodyFromScene(const eng::Body& body) {
@@ -405,6 +419,25 @@ void CustomScene::addObject(const WorldObjectPtr& object) {
     if (auto s = weakScene.lock()) s->removeObject(raw);
   });
   object->init(*this);
+}
+
+std::vector<WorldObjectPtr> CustomScene::place(const std::vector<Placement>& table, eng::Group* layer) {
+  std::vector<WorldObjectPtr> made;
+  auto& factory = worldObjects();
+  for (const auto& p : table) {
+    WorldObjectPtr obj = factory.make(p);
+    if (!obj) continue;
+    if (layer) layer->insert(obj);
+    addObject(obj);
+    made.push_back(obj);
+  }
+  return made;
+}
+
+WorldObjectPtr CustomScene::findObject(const std::string& id) const {
+  for (const auto& o : objects_)
+    if (o->name == id) return o;
+  return nullptr;
 }
 
 void CustomScene::removeObject(const WorldObject* object) {

@@ -29,6 +29,7 @@
 #include "physics/Body.h"
 #include "scene/SceneManager.h"
 #include "sources/base/WorldObject.h"
+#include "sources/base/WorldObjectFactory.h"
 #include "sources/scenes/SceneClock.h"
 #include "sources/ui/AnimalSelector/AnimalTarget.h"
 #include "sources/ui/PausePanel/ResetData.h"
@@ -90,6 +91,10 @@ class CustomScene : public eng::Scene,
 
   // --- members ---
   void finishTask(const std::string& taskName);
+  // A flag shared by the scenes of this scene's story level (false when unset, or for a scene
+  // outside the story); setting one outside the story changes nothing.
+  bool levelFlag(const std::string& name) const;
+  void setLevelFlag(const std::string& name, bool on);
   void addBodyToScene(const eng::Body& body);
   void removeBodyFromScene(const eng::Body& body);
   // Extra characters (a companion animal), advanced before the scene's update.
@@ -101,6 +106,11 @@ class CustomScene : public eng::Scene,
   // removed from the display drops out of the list; adding one twice changes nothing.
   void addObject(const WorldObjectPtr& object);
   void removeObject(const WorldObject* object);
+  // Makes each placement through the world-object factory, inserts it into `layer` and adds
+  // it, in table order; unknown types are skipped (logged). Answers what was made.
+  std::vector<WorldObjectPtr> place(const std::vector<Placement>& table, eng::Group* layer);
+  // The object placed with that id, or null.
+  WorldObjectPtr findObject(const std::string& id) const;
   const std::vector<WorldObjectPtr>& objects() const { return objects_; }
 
   // --- interactive items ---

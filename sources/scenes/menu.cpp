@@ -57,7 +57,7 @@ void menu::onCreate(eng::SceneEvent&) {
   rateButton = textButton("_rate", 20, 135);
   startButton->onClick = [](BaseButton&) { eng::composer().gotoScene(startTarget()); };
   settingsButton->onClick = [](BaseButton&) { eng::composer().gotoScene(names::kSettings); };
-  rateButton->onClick = [](BaseButton&) { eng::device().showRatingPopup(LinkSettings::current().fullEditionStoreId); };
+  rateButton->onClick = [](BaseButton&) { LinkSettings::rateThisEdition(); };
   buttons = ButtonContainer::create();
   buttons->addButton(startButton);
   buttons->addButton(settingsButton);

@@ -8,6 +8,7 @@
 #include "sources/other/game_state.h"
 #include "sources/scenes/MenuCommon.h"
 #include "sources/scenes/SceneNames.h"
+#include "sources/scenes/SceneTable.h"
 #include "sources/characters/Base/Character.h"
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/sharedData.h"
@@ -22,19 +23,33 @@
 
 namespace tiptoe::scenes {
 
+namespace {
+// Tile n - 1: the row of the scene that tile n starts.
+std::array<const SceneRow*, menu2::kTiles> tileRows() {
+  std::array<const SceneRow*, menu2::kTiles> rows{};
+  for (const auto& row : sceneTable())
+    if (row.menuTile >= 1 && row.menuTile <= menu2::kTiles) rows[static_cast<size_t>(row.menuTile - 1)] = &row;
+  return rows;
+}
+}  // namespace
+
 const std::array<const char*, menu2::kTiles>& menu2::levelScenes() {
-  static const std::array<const char*, kTiles> s = {
-      "sources/scenes/firstForest", "sources/scenes/scene2",  "sources/scenes/scene4",
-      "sources/scenes/scene5",      "sources/scenes/Demo",    "sources/scenes/kitchen_scene",
-      "sources/scenes/scene10",     "sources/scenes/scene13", "sources/scenes/scene14",
-      "sources/scenes/scene16",     "sources/scenes/scene18", "sources/scenes/scene21",
-      "sources/scenes/scene22",     "sources/scenes/scene24", "sources/scenes/EndScene"};
+  static const std::array<const char*, kTiles> s = [] {
+    std::array<const char*, kTiles> names{};
+    auto rows = tileRows();
+    for (size_t i = 0; i < rows.size(); ++i) names[i] = rows[i] ? rows[i]->name : "";
+    return names;
+  }();
   return s;
 }
 
 const std::array<bool, menu2::kTiles>& menu2::levelAvailable() {
-  static const std::array<bool, kTiles> a = {true,  true,  true,  true,  true,  false, false, false,
-                                             false, false, false, false, false, false, false};
+  static const std::array<bool, kTiles> a = [] {
+    std::array<bool, kTiles> open{};
+    auto rows = tileRows();
+    for (size_t i = 0; i < rows.size(); ++i) open[i] = rows[i] && rows[i]->tileOpen;
+    return open;
+  }();
   return a;
 }
 

@@ -10,10 +10,14 @@ Checks, in order:
        cells N            the width splits into N equal whole cells
        height-max H       at most H pixels high
        atlas              (for an .atlas text) every page has the size the atlas declares
+       plist              (for a polygon sprite sheet) the texture has the declared "size", and
+                          every frame's "vertices", "verticesUV" and "triangles" fit together
+                          and inside that texture
 """
 import os
 import re
 import sys
+import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from imagesize import image_size  # noqa: E402
@@ -52,9 +56,57 @@ def check_atlas(res, path):
     return "; ".join(problems) or None
 
 
+def plist_entry(d, key):
+    """The value element after the first <key> with that text in a property-list dict."""
+    children = list(d)
+    for i, c in enumerate(children[:-1]):
+        if c.tag == "key" and c.text == key:
+            return children[i + 1]
+    return None
+
+
+def check_plist(res, path):
+    """A polygon sprite sheet: declared size = its texture's size; frames consistent and inside it."""
+    root = ET.parse(os.path.join(res, path)).getroot()
+    top = root.find("dict")
+    frames = plist_entry(top, "frames") if top is not None else None
+    meta = plist_entry(top, "metadata") if top is not None else None
+    if frames is None or meta is None:
+        return "no frames or metadata"
+    size, texture = plist_entry(meta, "size"), plist_entry(meta, "textureFileName")
+    if size is None or texture is None:
+        return "metadata needs size and textureFileName"
+    digits = re.findall(r"\d+", (size.text or "")[1:-1])
+    if len(digits) < 2:
+        return f"bad size '{size.text}'"
+    W, H = int(digits[0]), int(digits[1])
+    problems = []
+    got = image_size(os.path.join(res, os.path.dirname(path), texture.text or ""))
+    if got != (W, H):
+        problems.append(f"texture {texture.text} is {got[0]}x{got[1]}, the sheet says {W}x{H}")
+    children = list(frames)
+    for i in range(0, len(children) - 1, 2):
+        name, f = children[i].text, children[i + 1]
+        texts = {k: plist_entry(f, k) for k in ("vertices", "verticesUV", "triangles")}
+        if any(v is None for v in texts.values()):
+            problems.append(f"frame {name}: needs vertices, verticesUV and triangles")
+            continue
+        v, uv = [float(x) for x in texts["vertices"].text.split()], [float(x) for x in texts["verticesUV"].text.split()]
+        tris = [int(x) for x in texts["triangles"].text.split()]
+        if len(v) % 2 or len(uv) != len(v):
+            problems.append(f"frame {name}: {len(v)} vertex and {len(uv)} uv numbers do not pair up")
+        if len(tris) % 3 or any(t < 0 or t >= len(v) // 2 for t in tris):
+            problems.append(f"frame {name}: triangles name vertices it does not have")
+        if any(not 0 <= u <= W for u in uv[0::2]) or any(not 0 <= t <= H for t in uv[1::2]):
+            problems.append(f"frame {name}: uvs outside the {W}x{H} texture")
+    return "; ".join(problems) or None
+
+
 def check_rule(res, path, rule):
     if rule == "atlas":
         return check_atlas(res, path)
+    if rule == "plist":
+        return check_plist(res, path)
     size = image_size(os.path.join(res, path))
     w, h = size
     kind, _, arg = rule.partition(" ")
@@ -105,7 +157,7 @@ def main():
             path, rule = cols[0], cols[1]
             try:
                 problem = check_rule(res, path, rule)
-            except (OSError, ValueError) as e:
+            except (OSError, ValueError, ET.ParseError) as e:
                 problem = str(e)
             if problem:
                 errors.append(f"{path}: {problem}" + (f" ({cols[2]})" if len(cols) > 2 else ""))

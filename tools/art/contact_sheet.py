@@ -28,7 +28,8 @@ def main():
         parts.append(f'<image x="{x:.1f}" y="{y:.1f}" width="{w * s:.1f}" height="{h * s:.1f}" '
                      f'xlink:href="file://{os.path.abspath(p)}"/>')
     parts.append("</svg>")
-    tmp = out + ".svg"
+    # librsvg only loads pictures from the folder of the SVG and below it
+    tmp = os.path.join(os.path.commonpath([os.path.dirname(os.path.abspath(p)) for p in pics]), ".contact_sheet.svg")
     with open(tmp, "w") as f:
         f.write("".join(parts))
     subprocess.run(["rsvg-convert", "--unlimited", "-o", out, tmp], check=True)

@@ -8,7 +8,7 @@ out about 1 to 2 screen units thick at play size.
 """
 import math
 
-from svgkit import GLYPH, OUT, PAL, Doc, circle_d, glyph, rrect_d, soft_shadow
+from svgkit import GLYPH, OUT, PAL, Doc, circle_d, glyph, rrect_d, soft_shadow, star_d
 
 AMBER = PAL["ui_amber"]
 PLUM = PAL["ui_plum"]
@@ -619,6 +619,88 @@ def action_icons():
     action_icon("images/UI/action/iconsBG/climb.svg", icon_climb)
 
 
+# ====================================================================== context bubble
+# The bubble floats over the object on offer: background and icons at 0.42 in the bubble,
+# which is shown at 0.8, so one pixel is about a third of a unit. The background's horizontal
+# anchor is 0.53: the disc is centred there and the tail leans to the lower left.
+
+BUBBLE_W, BUBBLE_H = 128, 128
+BUBBLE_CX, BUBBLE_CY, BUBBLE_R = 68, 62, 50
+
+
+def context_background():
+    doc = Doc(BUBBLE_W, BUBBLE_H)
+    cx, cy, r = BUBBLE_CX, BUBBLE_CY, BUBBLE_R
+    doc.add(soft_shadow(doc, cx, cy + r + 4, r * 0.6, 5, 0.25))
+    tail = f"M{cx - 26} {cy + 38}L{cx - 34} {cy + 62}L{cx - 6} {cy + 46}Z"
+    doc.add(doc.shape(circle_d(cx, cy, r) + tail, doc.linear([(0, AMBER["top"]), (1, AMBER["bottom"])]),
+                      AMBER["rim"], AMBER["highlight"], outline=7, depth=5, sliver=3))
+    doc.add(doc.shape(circle_d(cx, cy, r - 12), PLUM["top"], PLUM["bottom"], PLUM["highlight"], outline=4,
+                      depth=5, sliver=2))
+    doc.write("images/UI/action/action.svg")
+
+
+def context_icon(name, draw, size=72):
+    doc = Doc(size, size)
+    draw(doc, size / 2, size / 2, size * 1.0)
+    doc.write(f"images/UI/action/icons/{name}.svg")
+
+
+def icon_preview(doc, cx, cy, size):
+    s = size / 100
+    lens_x, lens_y, r = cx - 6 * s, cy - 6 * s, 20 * s
+    handle = f"M{lens_x + r * 0.7:.1f} {lens_y + r * 0.7:.1f}L{cx + 28 * s:.1f} {cy + 28 * s:.1f}"
+    doc.add(stroke(handle, OUT, 18 * s) + stroke(handle, WOOD["highlight"], 10 * s))
+    doc.add(f'<circle cx="{lens_x:.1f}" cy="{lens_y:.1f}" r="{r:.1f}" fill="#bfe6f2" stroke="{OUT}" stroke-width="{7 * s:.1f}"/>'
+            f'<circle cx="{lens_x:.1f}" cy="{lens_y:.1f}" r="{r - 3 * s:.1f}" fill="none" stroke="{GLYPH}" stroke-width="{4 * s:.1f}"/>'
+            f'<path d="M{lens_x - 10 * s:.1f} {lens_y - 4 * s:.1f}A{11 * s:.1f} {11 * s:.1f} 0 0 1 {lens_x - 2 * s:.1f} {lens_y - 11 * s:.1f}" '
+            f'fill="none" stroke="{GLYPH}" stroke-width="{4 * s:.1f}" stroke-linecap="round"/>')
+
+
+def push_arrow():
+    """The swaying half of the push icon (left of the block)."""
+    w, h = 44, 44
+    doc = Doc(w, h)
+    d = f"M4 16H22V6L40 22L22 38V28H4Z"
+    doc.add(f'<path d="{d}" fill="{OUT}" stroke="{OUT}" stroke-width="7" stroke-linejoin="round"/>'
+            f'<path d="{d}" fill="{GLYPH}"/>')
+    doc.write("images/UI/action/icons/Push.svg")
+
+
+def push_block():
+    w, h = 40, 48
+    doc = Doc(w, h)
+    doc.add(doc.shape(rrect_d(5, 5, 30, 38, 4), WOOD["highlight"], WOOD["shade"], "#e3bd86", outline=5, depth=4,
+                      sliver=2))
+    doc.add(stroke("M10 18H30M10 30H30", WOOD["shade"], 3))
+    doc.write("images/UI/action/icons/Push2.svg")
+
+
+def hint_star():
+    """One star of the hint sparkle: a soft four-pointed glint, light on transparent, for the
+    sparkle's own blend."""
+    size = 48
+    doc = Doc(size, size)
+    c = size / 2
+    glow = doc.radial([(0, "#fffbe6"), (0.35, "#ffe9a0"), (1, "#ffd86a")])
+    doc.add(f'<circle cx="{c}" cy="{c}" r="{c - 2}" fill="{glow}" opacity="0.35"/>')
+    d = star_d(c, c, c - 1, c * 0.22, points=4)
+    doc.add(f'<path d="{d}" fill="{glow}"/>')
+    doc.add(f'<circle cx="{c}" cy="{c}" r="{c * 0.18:.1f}" fill="#ffffff"/>')
+    doc.write("images/UI/hints/blask.svg")
+
+
+def context_bubble():
+    context_background()
+    context_icon("Use", icon_use)
+    context_icon("PickUp", icon_pickup)
+    context_icon("Climb", icon_climb)
+    context_icon("Preview", icon_preview)
+    push_arrow()
+    push_block()
+    hint_star()
+
+
 # ====================================================================== picture bubbles
 # Shown at 0.224; the item sits at (-40, -20) in a 120 box, the question mark at (75, -20), the
 # close cue at (150, -100) (-150 for style 1). Canvas 420 x 340 centred, so the body's centre
@@ -686,6 +768,7 @@ def main():
     hint_bar()
     controls()
     action_icons()
+    context_bubble()
     bubbles()
 
 

@@ -1,5 +1,7 @@
 #include "sources/base/Translator/Class.h"
 
+#include "core/Log.h"
+
 namespace tiptoe {
 
 namespace {
@@ -47,14 +49,53 @@ const std::string& Translator::getTranslation(const std::string& key) const {
   throw TranslatorError("Translator ERROR: Phrase for key \"" + key + "\" not found!");
 }
 
+std::string Translator::textFor(const std::string& key) const {
+  if (auto* text = find(currentLanguage_, key)) return *text;
+  auto reportOnce = [&](const std::string& line) {
+    if (reportedFallbacks_.insert(key).second) eng::log(line);
+  };
+  if (auto* text = find(defaultLanguage_, key)) {
+    reportOnce("Translator: no " + currentLanguage_ + " text for \"" + key + "\"; showing the " + defaultLanguage_ + " one");
+    return *text;
+  }
+  for (const auto& [code, table] : translations_) {
+    auto it = table.find(key);
+    if (it == table.end()) continue;
+    reportOnce("Translator: no " + currentLanguage_ + " text for \"" + key + "\"; showing the " + code + " one");
+    return it->second;
+  }
+  reportOnce("Translator: no text for \"" + key + "\" in any language; showing the key");
+  return key;
+}
+
 void Translator::loadBaseTranslations(const TranslationLoader& loader) {
-  auto polish = loader.load(kPolishFile);
-  auto english = loader.load(kEnglishFile);
+  auto read = [&](const char* file) {
+    try {
+      return loader.load(file);
+    } catch (const TranslationError& ex) {
+      eng::log(std::string("Translator: ") + ex.what() + " from \"" + file + "\"; the other language's texts stand in");
+      return TranslationTables{};
+    }
+  };
+  auto polish = read(kPolishFile);
+  auto english = read(kEnglishFile);
   addLanguage("PL");
   addLanguage("EN");
   addLanguage("DE");
   addTranslations("PL", polish["PL"]);
   addTranslations("EN", english["PL"]);
+  // A text missing from one file (cut short, or the whole file lost) is shown in the other
+  // language rather than as a bare key.
+  auto fillFrom = [&](const std::string& to, const std::string& from) {
+    int filled = 0;
+    for (const auto& [key, text] : translations_[from])
+      if (translations_[to].emplace(key, text).second) ++filled;
+    if (filled > 0)
+      eng::log("Translator: " + std::to_string(filled) + " " + to + " text" + (filled == 1 ? "" : "s") +
+               " missing; the " + from + " ones stand in");
+  };
+  fillFrom("EN", "PL");
+  fillFrom("PL", "EN");
 }
 
 }  // namespace tiptoe

@@ -1,6 +1,7 @@
 #pragma once
 // Every text the game shows, by language code and translation key. One for the run.
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -32,9 +33,15 @@ class Translator {
   // has the key.
   const std::string& getTranslation(const std::string& key) const;
   bool hasTranslation(const std::string& key) const;
+  // What the game shows for a key, never failing: the current language's text, else the
+  // English one, else any other language's, else the key itself. Each key that falls back is
+  // logged once.
+  std::string textFor(const std::string& key) const;
 
   // The start-up's reading of both resource files: both keep their texts under "PL", the
-  // first file giving the Polish table and the second the English one. "DE" stays empty.
+  // first file giving the Polish table and the second the English one. "DE" stays empty. A
+  // file that cannot be read or is malformed leaves its table empty, with one log line: the
+  // other language's texts then stand in (textFor).
   void loadBaseTranslations(const TranslationLoader& loader = TranslationLoader{});
 
   const std::map<std::string, TranslationTable>& translations() const { return translations_; }
@@ -43,6 +50,7 @@ class Translator {
   const std::string* find(const std::string& code, const std::string& key) const;
 
   std::map<std::string, TranslationTable> translations_;
+  mutable std::set<std::string> reportedFallbacks_;
   std::string defaultLanguage_ = kDefaultLanguage;
   std::string currentLanguage_ = kDefaultLanguage;
 };

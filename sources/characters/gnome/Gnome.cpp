@@ -30,6 +30,7 @@ void Gnome::build() {
   box->name = "gnome_body";
 
   GnomeViewCache& cache = gnomeViewCache();
+  cache.setUser(this);
   bool cached = false;
   auto& side = views_[0] = cache.take(GnomeViewId::Side, cached);
   side->group()->alpha = 1;
@@ -85,6 +86,7 @@ void Gnome::finalize() {
   jumpTimer_.cancel();
   eng::log("Gnome::Finalize");
   GnomeViewCache& cache = gnomeViewCache();
+  if (!cache.usedBy(this)) return;  // a newer hero draws with the views now
   if (views_[0] && !views_[0]->group()->removed()) {
     cache.park();
   } else {

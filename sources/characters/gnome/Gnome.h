@@ -26,13 +26,21 @@
 #include "physics/Contact.h"
 #include "sources/characters/Base/Character.h"
 #include "sources/characters/Base/Direction.h"
+#include "sources/characters/Base/HoldableHero.h"
 #include "sources/characters/Base/Thinker.h"
 #include "sources/characters/gnome/GnomeView.h"
+#include "sources/other/gotcha/CatchableHero.h"
 #include "sources/ui/NewDialog/Hero.h"
 
 namespace tiptoe {
 
-class Gnome final : public Character, public ConversationHero, public Thinker {
+// Besides the walking character it is, the hero plays the roles its callers define: the
+// conversation's, the thought bubble's, the picture close-up's and the caught sequence's.
+class Gnome final : public Character,
+                    public ConversationHero,
+                    public Thinker,
+                    public HoldableHero,
+                    public CatchableHero {
  public:
   // --- constants ---
   static constexpr float kWidth = 28, kHeight = 70;
@@ -66,7 +74,7 @@ class Gnome final : public Character, public ConversationHero, public Thinker {
   bool onGround() const override { return onGround_; }
   bool keysEnabled() const override { return keysEnabled_; }
   void enableKeyInput() override;
-  void disableKeyInput() override;
+  void disableKeyInput() override;  // Character and CatchableHero
   void update(const FrameEvent& frame) override;
 
   // --- movement ---
@@ -77,7 +85,7 @@ class Gnome final : public Character, public ConversationHero, public Thinker {
   void fallDown();
   // Moved along by a pushed object at kPushRate times factor.
   void push(Direction direction, float factor = 1, bool keepAnimation = false);
-  void cancelPush();
+  void cancelPush() override;
   // The side view's track 0; `animation()` records the name. Null when the file lacks it.
   eng::TrackEntryPtr setAnimationByName(const std::string& name, bool loop);
   eng::TrackEntryPtr addAnimationByName(const std::string& name, bool loop, float delay);
@@ -91,9 +99,9 @@ class Gnome final : public Character, public ConversationHero, public Thinker {
   void goTo(float targetX, std::function<void()> callback = {});
   void climb(float x, float targetY, double timeMs, std::function<void()> callback);
   void climb2(float x, float y, double timeMs, std::function<void()> callback);
-  void endClimb(float vx, float vy);
+  void endClimb(float vx, float vy) override;
   void grip(std::function<void()> callback = {});
-  void endGrip();
+  void endGrip() override;
   void slide(float targetX, float speed);
   void cancelSlide();
   void pickUp(const eng::DisplayPtr& object);
@@ -102,10 +110,13 @@ class Gnome final : public Character, public ConversationHero, public Thinker {
 
   // --- poses ---
   void doSth(std::function<void()> callback = {}, double timeMs = 2000);
-  void doSthFE(bool keepSideView = false) override;
+  // Busy until stopDoinSth: the back view "doing", or (keepSideView) the side view standing.
+  void doSthFE(bool keepSideView) override;
+  void doSthFE() override { doSthFE(false); }
   void doSthFE2();
   void stopDoinSth() override;
-  void think(double durationMs = 2000) override;
+  // Busy in the front view for `ms` of unpaused time.
+  void think(double ms = kThinkPoseMs) override;
   Thinker* thinker() override { return this; }
   void stopThinking();
   // The thinking pose with a thought bubble: the item's picture, or the empty question mark.
@@ -114,19 +125,23 @@ class Gnome final : public Character, public ConversationHero, public Thinker {
   void stopHappy();
   void noticeFE();
   void stopNotice();
-  void enableGotcha();
+  void enableGotcha() override;
+  void makeBodyStatic() override;
   void makeBlack();
   void disableInput() { setBusy(true); }
   void enableInput() { setBusy(false); }
   // The caught sequence holds the hero busy directly.
-  void setBusy(bool on) { busy_ = on; }
+  void setBusy(bool on) override { busy_ = on; }
 
   // --- views ---
   void insertSkeleton() override;
   void toFrontSkeleton();
   void showLizard() {}
   void hideLizard() {}
-  const std::shared_ptr<eng::Skeleton>& skeleton() const { return view(GnomeViewId::Side).skeleton(); }
+  const std::shared_ptr<eng::Skeleton>& sideSkeleton() const { return view(GnomeViewId::Side).skeleton(); }
+  // The side view's group (the caught sequence scales it).
+  eng::DisplayPtr skeleton() override { return view(GnomeViewId::Side).group(); }
+  eng::DisplayPtr heroDisplay() override { return shared_from_this(); }
   GnomeView& view(GnomeViewId id) const { return *views_[static_cast<int>(id)]; }
   GnomeViewId shownView() const { return shown_; }
 
@@ -138,12 +153,12 @@ class Gnome final : public Character, public ConversationHero, public Thinker {
   bool automatic() const { return automatic_; }
   bool jumping() const { return jumping_; }
   bool fallen() const { return fallen_; }
-  bool pushing() const { return pushing_; }
+  bool pushing() const override { return pushing_; }
   float pushSpeed() const { return pushSpeed_; }
   bool gotchaEffect() const { return gotchaEffect_; }
-  bool climbing() const { return climbing_; }
+  bool climbing() const override { return climbing_; }
   bool hanging() const { return hanging_; }
-  bool gripping() const { return gripping_; }
+  bool gripping() const override { return gripping_; }
   bool isSliding() const { return isSliding_; }
   bool isPosing() const { return isPosing_; }
   float facing() const { return xScale; }

@@ -68,14 +68,14 @@ void Gnome::stopDoinSth() {
   showView(GnomeViewId::Side);
 }
 
-void Gnome::think(double) {
+void Gnome::think(double ms) {
   if (gone()) return;
   view(GnomeViewId::Front).set("animation", false);
   showView(GnomeViewId::Front);
   busy_ = true;
-  // The pose is as long as its animation, whatever the bubble's time.
+  // The pose lasts as long as the thought bubble its caller shows.
   std::weak_ptr<Gnome> weak = std::static_pointer_cast<Gnome>(shared_from_this());
-  thinkTimer_ = trackedTimers().createTimer(kThinkPoseMs, [weak] {
+  thinkTimer_ = trackedTimers().createTimer(ms, [weak] {
     if (auto hero = weak.lock()) hero->stopThinking();
   });
 }
@@ -136,6 +136,11 @@ void Gnome::enableGotcha() {
     trackedTimers().destroyTimer(doSthTimer_);
     doSthTimer_ = {};
   }
+}
+
+void Gnome::makeBodyStatic() {
+  if (gone()) return;
+  body_.setType(eng::BodyType::Static);
 }
 
 void Gnome::makeBlack() {

@@ -1,8 +1,11 @@
 #include "sources/characters/gnome/GnomeView.h"
 
+#include <cstdint>
 #include <exception>
+#include <vector>
 
 #include "core/Log.h"
+#include "render/Textures.h"
 #include "skeletal/Atlas.h"
 #include "skeletal/SkeletalError.h"
 #include "skeletal/SkeletonJson.h"
@@ -28,6 +31,12 @@ const GnomeViewSpec kSpecs[kGnomeViewCount] = {
 const char* const kSideAnimations[] = {"stand", "walk", "jump1", "jump2", "jump2,5", "fall",
                                        "push", "scared", "slip", "fall2", "pose"};
 
+// A flat box of the view's colour, standing on the feet, so a view without art still shows
+// where the hero is.
+constexpr float kBoxWidth = 24, kBoxHeight = 60;
+const uint8_t kBoxColours[kGnomeViewCount][3] = {
+    {120, 150, 80}, {150, 110, 70}, {90, 120, 170}, {140, 90, 160}, {200, 170, 60}};
+
 std::string placeholderJson(GnomeViewId id) {
   std::string anims;
   auto addAnim = [&](const char* name) {
@@ -46,9 +55,28 @@ std::string placeholderJson(GnomeViewId id) {
     case GnomeViewId::Front2: addAnim("animation"); break;
     case GnomeViewId::Happy: addAnim("happy"); break;
   }
-  return R"({"bones":[{"name":"root"},{"name":"glowa","parent":"root"}],"slots":[],)"
-         R"("skins":[{"name":"default","attachments":{}}],"events":{"footstep":{"int":1}},"animations":{)" +
-         anims + "}}";
+  const std::string box = "{\"x\":0,\"y\":" + std::to_string(kBoxHeight / 2) +
+                          ",\"width\":" + std::to_string(kBoxWidth) + ",\"height\":" + std::to_string(kBoxHeight) + "}";
+  return R"({"bones":[{"name":"root"},{"name":"glowa","parent":"root","y":50}],)"
+         R"("slots":[{"name":"body","bone":"root","attachment":"box"}],)"
+         R"("skins":[{"name":"default","attachments":{"body":{"box":)" + box +
+         R"(}}}],"events":{"footstep":{"int":1}},"animations":{)" + anims + "}}";
+}
+
+std::shared_ptr<eng::Atlas> placeholderAtlas(GnomeViewId id) {
+  const auto& c = kBoxColours[static_cast<int>(id)];
+  std::vector<uint8_t> pixels(4 * 4 * 4);
+  for (size_t i = 0; i < pixels.size(); i += 4) {
+    pixels[i] = c[0];
+    pixels[i + 1] = c[1];
+    pixels[i + 2] = c[2];
+    pixels[i + 3] = 255;
+  }
+  eng::TexturePtr page = eng::textures().fromPixels(4, 4, pixels, "gnome view stand-in");
+  const char* text =
+      "placeholder.png\nsize: 4,4\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
+      "box\n  rotate: false\n  xy: 0, 0\n  size: 4, 4\n  orig: 4, 4\n  offset: 0, 0\n  index: -1\n";
+  return eng::Atlas::parse(text, "", [page](const std::string&, const eng::AtlasPage&) { return page; });
 }
 
 }  // namespace
@@ -71,7 +99,7 @@ std::shared_ptr<GnomeView> GnomeView::load(GnomeViewId id) {
   } catch (const std::exception& e) {
     eng::log(std::string("Gnome: view ") + spec.skeletonFile + " not loaded (" + e.what() + "), drawn empty");
   }
-  eng::SkeletonJson reader(std::make_shared<eng::Atlas>());
+  eng::SkeletonJson reader(placeholderAtlas(id));
   return build(id, reader.readText(placeholderJson(id), skeletonPath), true);
 }
 

@@ -3,8 +3,9 @@
 // group beside the hero's body (in the hero's parent, not inside the hero).
 //
 // Views are loaded once and cached across heroes (GnomeViewCache). A view whose files are
-// missing or broken is replaced by an empty skeleton that draws nothing, and an animation the
-// file lacks is logged and skipped: a hero with incomplete art still walks and poses.
+// missing or broken is replaced by a flat box of its own colour with empty animations, and an
+// animation the file lacks is logged and skipped: a hero with incomplete art still walks and
+// poses.
 #include <memory>
 #include <string>
 

@@ -27,10 +27,12 @@ void GnomeViewCache::park() {
   if (parking->removed()) return;
   for (auto& v : views_)
     if (v && !v->group()->removed()) parking->insert(v->group());
+  user_ = nullptr;
 }
 
 void GnomeViewCache::forget() {
   for (auto& v : views_) v.reset();
+  user_ = nullptr;
 }
 
 }  // namespace tiptoe

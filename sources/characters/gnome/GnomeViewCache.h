@@ -20,6 +20,10 @@ class GnomeViewCache {
 
   // The cached view, or a freshly loaded one when there is none or its group went with a scene.
   std::shared_ptr<GnomeView> take(GnomeViewId id, bool& fromCache);
+  // The hero the views now draw. A hero made while the last one still exists (parked by the
+  // restart scene) takes the views over.
+  void setUser(const void* hero) { user_ = hero; }
+  bool usedBy(const void* hero) const { return user_ == hero; }
   // Views wait hidden in the parking group between heroes.
   void park();
   // Forgets every view, so that the next hero loads them again.
@@ -32,6 +36,7 @@ class GnomeViewCache {
 
  private:
   std::array<std::shared_ptr<GnomeView>, kGnomeViewCount> views_;
+  const void* user_ = nullptr;
 };
 
 inline GnomeViewCache& gnomeViewCache() { return eng::Engine::current().service<GnomeViewCache>(); }

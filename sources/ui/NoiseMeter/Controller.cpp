@@ -8,6 +8,7 @@
 #include "sources/scenes/custom_scene.h"
 #include "sources/sharedData.h"
 #include "sources/ui/NoiseMeter/Meter.h"
+#include "sources/scenes/SceneTable.h"
 
 namespace tiptoe {
 
@@ -116,9 +117,7 @@ void NoiseMeter::sendEvent() {
 // ------------------------------------------------------------------ show and hide
 
 bool NoiseMeter::isNeeded(const std::string& sceneName) {
-  for (const char* n : sceneList())
-    if (sceneName == n) return true;
-  return false;
+  return scenes::hasNoiseAlarm(sceneName);
 }
 
 void NoiseMeter::startSlide(float toY, double timeMs) {

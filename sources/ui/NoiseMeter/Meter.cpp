@@ -2,19 +2,16 @@
 // two calls.
 #include "sources/ui/NoiseMeter/Meter.h"
 
+#include "sources/scenes/SceneTable.h"
 #include "sources/sharedData.h"
 
 namespace tiptoe {
 
-const std::array<const char*, 15>& NoiseMeter::sceneList() {
-  static const std::array<const char*, 15> list = {
-      "sources/scenes/scene4",  "sources/scenes/scene5",         "sources/scenes/scene6",
-      "sources/scenes/kitchen_scene", "sources/scenes/backyard_scene", "sources/scenes/scene10",
-      "sources/scenes/scene11", "sources/scenes/scene12",        "sources/scenes/scene13",
-      "sources/scenes/scene14", "sources/scenes/scene15",        "sources/scenes/scene16",
-      "sources/scenes/scene18", "sources/scenes/scene19",        "sources/scenes/scene21",
-  };
-  return list;
+std::vector<std::string> NoiseMeter::sceneList() {
+  std::vector<std::string> out;
+  for (const auto& row : scenes::sceneTable())
+    if (row.noiseAlarm) out.push_back(row.name);
+  return out;
 }
 
 std::shared_ptr<NoiseMeter> NoiseMeter::create(eng::ParentRef parent, float x, float y) {
@@ -28,7 +25,7 @@ std::shared_ptr<NoiseMeter> NoiseMeter::create(eng::ParentRef parent, float x, f
 
 NoiseMeter* NoiseMeter::fromShared() {
   if (!eng::Engine::exists()) return nullptr;
-  return dynamic_cast<NoiseMeter*>(sharedData().noiseMeter.get());
+  return sharedData().noiseMeter.get();
 }
 
 void noiseMeterSceneDidShow(const eng::ScenePtr& scene) {

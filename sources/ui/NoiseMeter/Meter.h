@@ -45,7 +45,8 @@ class NoiseMeter : public eng::Group {
 
   // The scenes in which the meter shows (whole scene names). Only scene4 and scene5 exist in
   // this edition.
-  static const std::array<const char*, 15>& sceneList();
+  // The sneaking scenes, from the scene table.
+  static std::vector<std::string> sceneList();
 
   // Front: builds the view, adds the behaviour, places the meter at (x, y) in parent (null: the
   // stage, above everything made before).

@@ -13,6 +13,7 @@
 #include "sources/other/GameManager.h"
 #include "sources/characters/Base/Character.h"
 #include "sources/sharedData.h"
+#include "sources/ui/SpriteButton/Button.h"
 #include "sources/ui/AlertBox/AlertBox.h"
 #include "sources/ui/PausePanel/ResetData.h"
 #include "sources/ui/PausePanel/RestartParams.h"
@@ -137,7 +138,7 @@ void PausePanel::popOut() {
 
 void PausePanel::askRetry() {
   const auto& m = eng::display();
-  auto alert = AlertBox::create(nullptr, m.centerX(), m.centerY(), translator().getTranslation("reset_level_alert"));
+  auto alert = AlertBox::create(nullptr, m.centerX(), m.centerY(), translator().textFor("reset_level_alert"));
   retryAlert = alert;
   alert->callback = [this](AlertBox&, bool ok) {
     if (ok) restartLevel();

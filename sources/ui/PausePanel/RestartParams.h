@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "scene/SceneManager.h"
+#include "sources/scenes/SceneNames.h"
 
 namespace tiptoe {
 
-inline constexpr const char* kRestartScene = "sources/scenes/gotcha_scene";
-inline constexpr const char* kLevelMenuScene = "sources/scenes/menu2";
+inline constexpr const char* kRestartScene = scenes::names::kRestart;
+inline constexpr const char* kLevelMenuScene = scenes::names::kLevelMenu;
 
 struct StartScene {
   std::string name;

@@ -7,7 +7,7 @@ namespace tiptoe {
 std::shared_ptr<TextButton2> TextButton2::create(eng::ParentRef parent, float x, float y, TextButton2Options o,
                                                  bool hidden) {
   auto b = eng::make<TextButton2>(parent.group);
-  std::string text = o.key.empty() ? o.text : translator().getTranslation(o.key);
+  std::string text = o.key.empty() ? o.text : translator().textFor(o.key);
   b->name = text;
   eng::TextOptions t;
   t.text = text;

@@ -85,6 +85,19 @@ TEST(Clock, PhaseOrder) {
   EXPECT_EQ(order, "ITFWR");
 }
 
+// Within a phase the engine's steps keep their fixed order whichever service was made first.
+TEST(Clock, StepsOfOnePhaseRunInTheirFixedOrder) {
+  Engine e;
+  std::string order;
+  e.addFrameHook(Phase::Tweens, [&] { order += "s"; }, FrameOrder::kSceneTransition);
+  e.addFrameHook(Phase::Tweens, [&] { order += "t"; }, FrameOrder::kTweens);
+  e.addFrameHook(Phase::Tweens, [&] { order += "u"; }, FrameOrder::kTweens);
+  e.addFrameHook(Phase::Timers, [&] { order += "a"; }, FrameOrder::kSocial);
+  e.addFrameHook(Phase::Timers, [&] { order += "b"; }, FrameOrder::kTimers);
+  e.step();
+  EXPECT_EQ(order, "batus") << "by order, then in the order added";
+}
+
 TEST(ContentMetrics, LetterBox) {
   auto m = ContentMetrics::letterBox(480, 320, 1920, 1080);
   EXPECT_FLOAT_EQ(m.scale, 1080.f / 320);

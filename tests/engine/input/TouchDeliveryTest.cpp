@@ -222,3 +222,48 @@ TEST(System, StartIsSentOnTheFirstFrame) {
   e.advanceFrames(3);
   EXPECT_EQ(got, (std::vector<std::string>{"applicationStart"}));
 }
+
+// Only a restore from minimised or the platform's foreground event is a return from the
+// background; the focus coming and going on a desktop is not.
+TEST(WindowEvents, FocusAloneNeverSuspendsOrResumes) {
+  Engine engine;
+  std::vector<std::string> got;
+  runtime().add("system", [&](Event& e) {
+    got.push_back(e.phase);
+    return false;
+  });
+  auto window = [](Uint8 what) {
+    SDL_Event ev{};
+    ev.type = SDL_WINDOWEVENT;
+    ev.window.event = what;
+    return ev;
+  };
+  auto app = [](Uint32 type) {
+    SDL_Event ev{};
+    ev.type = type;
+    return ev;
+  };
+  struct Case {
+    const char* what;
+    std::vector<SDL_Event> events;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {"focus lost and gained", {window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_FOCUS_GAINED)}, {}},
+      {"minimised and restored",
+       {window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_FOCUS_GAINED),
+        window(SDL_WINDOWEVENT_RESTORED)},
+       {"applicationSuspend", "applicationResume"}},
+      {"the platform's background and foreground",
+       {app(SDL_APP_WILLENTERBACKGROUND), window(SDL_WINDOWEVENT_MINIMIZED), app(SDL_APP_DIDENTERFOREGROUND),
+        window(SDL_WINDOWEVENT_RESTORED)},
+       {"applicationSuspend", "applicationResume"}},
+      {"a restore without a minimise", {window(SDL_WINDOWEVENT_RESTORED)}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    got.clear();
+    for (const auto& ev : c.events) input().handleSdlEvent(ev);
+    EXPECT_EQ(got, c.want);
+  }
+}

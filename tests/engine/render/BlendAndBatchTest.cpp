@@ -60,6 +60,7 @@ TEST_F(RenderTest, BlendModesAndEffectsGiveTheirColours) {
 }
 
 TEST_F(RenderTest, TrianglesSharingTextureAndMaterialDrawInOneCall) {
+  PackingOff unpacked;  // two textures must stay two here
   struct Case {
     const char* name;
     std::function<void()> build;

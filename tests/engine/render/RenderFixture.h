@@ -54,14 +54,16 @@ class RenderTest : public ::testing::Test {
       float dx = x + 0.5f - 16, dy = y + 0.5f - 16;
       return dx * dx + dy * dy <= 14 * 14 ? SDL_Color{255, 255, 255, 255} : SDL_Color{0, 0, 0, 0};
     });
-    std::ofstream(res("assets.tsv")) << "kind\tpath\tsize\tmain_road\tnotes\n"
-                                     << "image\tgone/listed.png\t120 x 40 units\tyes\t\n"
-                                     << "sheet\tgone/sheet.png\tframes 30x20 px, 3 frames; scale 0.4\tyes\t\n"
-                                     << "image\tgone/vague.png\tscale 0.25\tyes\t\n";
     eng::EngineConfig cfg = eng::EngineConfig::forTests();
     cfg.resourceDir = dir_.string();
     engine_ = std::make_unique<eng::Engine>(cfg);
     eng::renderer();
+    // What a game's asset list would answer for the placeholders of missing pictures.
+    eng::textures().setPlaceholderSize([](const std::string& path) -> std::pair<int, int> {
+      if (path == "gone/listed.png") return {120, 40};
+      if (path == "gone/sheet.png") return {90, 20};
+      return {0, 0};
+    });
     logSink_ = eng::addLogSink([this](const std::string& l) { logs.push_back(l); });
     eng::setLogEcho(false);
   }
@@ -86,6 +88,13 @@ class RenderTest : public ::testing::Test {
   std::unique_ptr<eng::Engine> engine_;
   std::vector<std::string> logs;
   int logSink_ = 0;
+};
+
+// Keeps every picture in a texture of its own (for tests of how the batcher merges different
+// textures); pictures loaded while it lives stay unpacked.
+struct PackingOff {
+  PackingOff() { eng::Textures::setPacking(false); }
+  ~PackingOff() { eng::Textures::setPacking(true); }
 };
 
 // Channel comparison with the 8-bit framebuffer's rounding in mind.

@@ -71,6 +71,7 @@ struct ReorderOff {
 }  // namespace
 
 TEST_F(RenderTest, MergedBatchesDrawThePictureOfPaintersOrder) {
+  PackingOff unpacked;  // the merges across different textures are the point here
   struct Scene {
     const char* name;
     std::function<void()> build;
@@ -183,6 +184,7 @@ TEST_F(RenderTest, MergedBatchesDrawThePictureOfPaintersOrder) {
 // Scattered sprites of a few textures and blends, in an order where neighbours rarely match:
 // many merges, and still the same picture.
 TEST_F(RenderTest, ScatteredMixedSpritesMergeWithoutChangingThePicture) {
+  PackingOff unpacked;
   const char* paths[] = {"red.png", "green.png", "halves.png", "disc.png"};
   const BlendMode modes[] = {BlendMode::Normal, BlendMode::Add, BlendMode::Multiply, BlendMode::Screen};
   backdrop(0.3f, 0.3f, 0.3f);
@@ -238,4 +240,71 @@ TEST_F(RenderTest, RenderTargetsGetThePictureOfPaintersOrder) {
       ASSERT_THAT(cb, Rgb(ca.r, ca.g, ca.b, 0.001)) << x << "," << y;
     }
   EXPECT_GT(litPixels(f), 0u);
+}
+
+// Small pictures packed into shared pages draw exactly what their own textures draw, in fewer
+// calls; draws the page cannot stand in for (repeat, coordinates past the edge, big pictures)
+// still use the picture's own texture.
+TEST_F(RenderTest, PackedPicturesDrawTheSamePictureInFewerCalls) {
+  writePng(res("big.png"), 300, 20, [](int x, int) { return SDL_Color{static_cast<uint8_t>(x % 256), 80, 200, 255}; });
+  writePng(res("stripes.png"), 4, 4, [](int x, int) { return x < 2 ? SDL_Color{255, 255, 255, 255} : SDL_Color{0, 0, 90, 255}; });
+  auto build = [this] {
+    for (auto& child : std::vector<DisplayPtr>(stage().root()->children()))
+      if (child != stage().sceneLayer()) child->removeSelf();
+    textures().clear();
+    backdrop(0.3f, 0.3f, 0.3f);
+    const char* paths[] = {"red.png", "green.png", "halves.png", "disc.png"};
+    const BlendMode modes[] = {BlendMode::Normal, BlendMode::Add, BlendMode::Multiply, BlendMode::Screen};
+    uint32_t seed = 99;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u, seed >> 8; };
+    for (int i = 0; i < 120; ++i) {
+      auto p = newImageRect(nullptr, paths[next() % 4], 10.0f + next() % 30, 10.0f + next() % 30);
+      p->x = static_cast<float>(next() % 480);
+      p->y = static_cast<float>(next() % 320);
+      p->rotation = static_cast<float>(next() % 360);
+      p->alpha = 0.4f + (next() % 60) / 100.0f;
+      p->material.blend = modes[next() % 4];
+    }
+    // A sheet cell: the blue half only, sampled up to the line between the halves.
+    auto cell = newImageRect(nullptr, "halves.png", 40, 40);
+    cell->setTextureRect(0, 0, 8, 8);
+    cell->x = 60;
+    cell->y = 60;
+    // Bent corners, a big picture, a repeating one and a mesh reaching past its picture.
+    auto bent = newImageRect(nullptr, "disc.png", 60, 60);
+    bent->x = 300;
+    bent->y = 200;
+    bent->corners[2][0] = 20;
+    bent->corners[2][1] = 15;
+    newImage(nullptr, "big.png")->y = 290;
+    MeshData tiles;
+    tiles.texture = "stripes.png";
+    tiles.vertices = {{0, 0}, {0, 60}, {60, 60}, {60, 0}};
+    tiles.uvs = {{0, 0}, {0, 3}, {3, 3}, {3, 0}};
+    tiles.indices = {0, 1, 2, 0, 2, 3};
+    tiles.x = 380;
+    tiles.y = 20;
+    auto repeated = newMesh(nullptr, tiles);
+    repeated->texture->wrap = TextureWrap::Repeat;
+    tiles.y = 100;
+    tiles.texture = "green.png";
+    newMesh(nullptr, tiles);  // clamped past the edge
+  };
+  Frame own, packed;
+  {
+    PackingOff unpacked;
+    build();
+    engine_->step();
+    own = grab(r());
+  }
+  build();
+  engine_->step();
+  packed = grab(r());
+  ASSERT_GT(litPixels(own), 0u);
+  // Page coordinates differ from the picture's in their last bits: a channel may move one step.
+  ASSERT_EQ(own.rgba.size(), packed.rgba.size());
+  int worst = 0;
+  for (size_t i = 0; i < own.rgba.size(); ++i) worst = std::max(worst, std::abs(own.rgba[i] - packed.rgba[i]));
+  EXPECT_LE(worst, 1);
+  EXPECT_LT(packed.drawCalls * 2, own.drawCalls) << packed.drawCalls << " packed, " << own.drawCalls << " apart";
 }

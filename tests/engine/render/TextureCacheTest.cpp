@@ -1,33 +1,8 @@
-// Picture loading, sharing, placeholders for missing pictures and the asset list's sizes.
+// Picture loading, sharing, and placeholders for missing pictures in the sizes the game gives.
 #include "RenderFixture.h"
 
 using namespace eng;
 using namespace rendertest;
-
-TEST(ListedSize, ParsesWhatTheAssetListSays) {
-  struct Case {
-    const char* text;
-    int w, h;
-  };
-  const Case cases[] = {
-      {"682 x 384 units", 682, 384},
-      {"345 x 71 units, tint (134,22,97)", 345, 71},
-      {"fitted to 25x25 (x1.5 in slot 0)", 25, 25},
-      {"mesh 152.75 x 23.5 units, cropped", 153, 24},
-      {"frames 90x73 px, 3 frames; scale 0.4, anchor x 0.28", 270, 73},
-      {"Sprite2 quad 72x138 units, window U 0.457 x V 0.219", 72, 138},
-      {"hint icon scale 0.58 (1.45 x 0.4)", 0, 0},
-      {"scale 0.25", 0, 0},
-      {"not given", 0, 0},
-      {"", 0, 0},
-      {"99999 x 99999", 0, 0},
-  };
-  for (const auto& c : cases) {
-    auto [w, h] = parseListedSize(c.text);
-    EXPECT_EQ(w, c.w) << c.text;
-    EXPECT_EQ(h, c.h) << c.text;
-  }
-}
 
 TEST_F(RenderTest, PicturesAreSharedPerPath) {
   auto a = textures().load("red.png"), b = textures().load("red.png");

@@ -61,3 +61,24 @@ TEST(Atlas, MalformedTextIsAnError) {
   for (const char* text : cases) EXPECT_THROW(Atlas::parse(text, "", stub), SkeletalError) << text;
   EXPECT_THROW(Atlas::load("/no/such/file.atlas", "", stub), SkeletalError);
 }
+
+TEST(Atlas, RegionsAreCheckedAgainstTheirPageWithoutWrapRound) {
+  const char* outside[] = {
+      "p.png\nsize: 64,64\nr\nxy: 2147483647, 0\nsize: 10, 10\n",  // would wrap round past the int limit
+      "p.png\nsize: 64,64\nr\nxy: 0, 0\nsize: 2147483647, 2147483647\n",
+      "p.png\nsize: 64,64\nr\nxy: 60, 0\nsize: 10, 10\n",          // past the right edge
+      "p.png\nsize: 64,64\nr\nrotate: true\nxy: 0, 60\nsize: 10, 4\n",  // turned: past the bottom
+      "p.png\nsize: 64,64\nr\nxy: -1, 0\nsize: 10, 10\n",
+      "p.png\nsize: 64,64\nr\nxy: 0, 0\nsize: -10, 10\n",
+      "p.png\nsize: -64,64\n",
+  };
+  for (const char* text : outside) EXPECT_THROW(Atlas::parse(text, "", stub), SkeletalError) << text;
+  // A page without a size: positions near the limit give far-off coordinates, not wrapped ones.
+  auto atlas = Atlas::parse("p.png\nr\nxy: 2147483647, 0\nsize: 10, 10\n", "", stub);
+  const AtlasRegion* r = atlas->findRegion("r");
+  ASSERT_TRUE(r);
+  EXPECT_GE(r->u2, r->u);
+  EXPECT_GT(r->u2, 2e9f);
+  auto fine = Atlas::parse("p.png\nsize: 64,64\nr\nxy: 54, 0\nsize: 10, 64\n", "", stub);
+  EXPECT_FLOAT_EQ(fine->findRegion("r")->u2, 1.0f);
+}

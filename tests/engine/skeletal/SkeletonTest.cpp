@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "SkeletalFixture.h"
 #include "skeletal/SkeletalError.h"
 
@@ -184,4 +187,37 @@ TEST(Curve, Shapes) {
   EXPECT_LT(ease.apply(0.5f), 0.5f);
   EXPECT_NEAR(ease.apply(1), 1, 1e-5);
   EXPECT_NEAR(ease.apply(0), 0, 1e-5);
+}
+
+TEST(SkeletonJson, CountsAndOffsetsPastTheDataAreErrorsNotWrapRound) {
+  std::ifstream in(skeltest::dataDir() + "hero.json");
+  const std::string hero{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_NE(hero.find(R"("offset": 2,)"), std::string::npos);
+  auto with = [&](const std::string& from, const std::string& to) {
+    std::string t = hero;
+    size_t at = t.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) t.replace(at, from.size(), to);
+    return t;
+  };
+  const std::pair<const char*, std::string> cases[] = {
+      {"deform offset near the int limit", with(R"("offset": 2,)", R"("offset": 2147483520,)")},
+      {"deform offset past the mesh", with(R"("offset": 2,)", R"("offset": 1000,)")},
+      {"negative deform offset", with(R"("offset": 2,)", R"("offset": -1,)")},
+      {"huge deform offset", with(R"("offset": 2,)", R"("offset": 1e30,)")},
+      {"draw order offset at the int limit", with(R"("offset": -2 })", R"("offset": 2147483647 })")},
+      {"draw order offset below the int limit", with(R"("offset": -2 })", R"("offset": -2147483648 })")},
+      {"weighted bone count past the data", with(R"("vertices": [ 1, 1,)", R"("vertices": [ 1e20, 1,)")},
+      {"weighted bone index past the data", with(R"("vertices": [ 1, 1,)", R"("vertices": [ 1, 3e9,)")},
+      {"event int past an int", with(R"("int": 1 })", R"("int": 1e12 })")},
+      {"hull past the vertices", with(R"("hull": 4,)", R"("hull": 4000000000,)")},
+  };
+  SkeletonJson ok(skeltest::heroAtlas());
+  ASSERT_NO_THROW(ok.readText(hero, "hero.json"));
+  for (const auto& [what, text] : cases) {
+    SkeletonJson json(skeltest::heroAtlas());
+    EXPECT_THROW(json.readText(text, "bad.json"), SkeletalError) << what;
+  }
+  SkeletonJson json(skeltest::heroAtlas());
+  EXPECT_THROW(json.readText(std::string(100000, '[') + std::string(100000, ']'), "deep.json"), SkeletalError);
 }

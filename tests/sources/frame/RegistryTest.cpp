@@ -6,6 +6,7 @@
 #include "device/Device.h"
 #include "render/Text.h"
 #include "sources/AppDelegate/Class.h"
+#include "core/Log.h"
 #include "sources/Debug/Parse.h"
 #include "sources/Vec2D/Class.h"
 #include "sources/config/Scenes.h"
@@ -159,7 +160,13 @@ TEST_F(Registry, ErrorSwallowerEndsOnlyTheFailingHandler) {
   failing();
   EXPECT_THROW(engine.advanceMs(50), ModuleNotFound);  // no swallower yet: it ends the run
   ParseDebug{}.init();
+  std::vector<std::string> lines;
+  int sink = eng::addLogSink([&](const std::string& l) { lines.push_back(l); });
   failing();
   EXPECT_NO_THROW(engine.advanceMs(50));
+  eng::removeLogSink(sink);
   EXPECT_GE(after, 1);
+  // Swallowed, but not in silence: one line with where and what.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       "Error swallowed in timer: ERROR - AppDelegate: Module \"Missing\" not found!"), 1);
 }

@@ -11,6 +11,7 @@
 #include "sources/base/Display.h"
 #include "sources/base/Finalizable.h"
 #include "sources/base/SimpleStack.h"
+#include "sources/base/AssetList.h"
 #include "sources/config/Links.h"
 #include "sources/effects/easing/jumping.h"
 #include "sources/effects/easing/sin.h"
@@ -185,6 +186,11 @@ TEST(LinkSettingsTest, OnlyWebAddressesAndPlainStoreIdsAreTaken) {
   EXPECT_TRUE(LinkSettings::isStoreId(d.fullEditionStoreId));
   EXPECT_TRUE(LinkSettings::isStoreId(d.storeId));
   EXPECT_EQ(LinkSettings::fromJson(R"({"storeId":"a.b"})").storeId, "a.b");
+  EXPECT_TRUE(LinkSettings::isStoreAddress(d.storeAddress));
+  EXPECT_EQ(LinkSettings::fromJson(R"({"storeAddress":"https://s.example/p?id={id}"})").storeAddress,
+            "https://s.example/p?id={id}");
+  EXPECT_EQ(LinkSettings::fromJson(R"({"storeAddress":"https://s.example/no-id"})").storeAddress, d.storeAddress);
+  EXPECT_EQ(LinkSettings::fromJson(R"({"storeAddress":"javascript:{id}"})").storeAddress, d.storeAddress);
 }
 
 TEST(GroupToolTest, InsertBeforeDrawsTheObjectJustAboveTheReference) {
@@ -228,4 +234,43 @@ TEST(BaseStubs, DisplayParamsAndFinalizableLogLines) {
   f->removeSelf();
   EXPECT_EQ(lines, (std::vector<std::string>{"Finalizable::init", "Finalizable::finalize"}));
   eng::removeLogSink(sink);
+}
+
+TEST(ListedSize, ParsesWhatTheAssetListSays) {
+  struct Case {
+    const char* text;
+    int w, h;
+  };
+  const Case cases[] = {
+      {"682 x 384 units", 682, 384},
+      {"345 x 71 units, tint (134,22,97)", 345, 71},
+      {"fitted to 25x25 (x1.5 in slot 0)", 25, 25},
+      {"mesh 152.75 x 23.5 units, cropped", 153, 24},
+      {"frames 90x73 px, 3 frames; scale 0.4, anchor x 0.28", 270, 73},
+      {"Sprite2 quad 72x138 units, window U 0.457 x V 0.219", 72, 138},
+      {"hint icon scale 0.58 (1.45 x 0.4)", 0, 0},
+      {"scale 0.25", 0, 0},
+      {"not given", 0, 0},
+      {"", 0, 0},
+      {"99999 x 99999", 0, 0},
+  };
+  for (const auto& c : cases) {
+    auto [w, h] = parseListedSize(c.text);
+    EXPECT_EQ(w, c.w) << c.text;
+    EXPECT_EQ(h, c.h) << c.text;
+  }
+}
+
+TEST(ListedSize, TheAssetListAnswersByPath) {
+  auto list = AssetList::fromText(
+      "kind\tpath\tsize\tmain_road\tnotes\n"
+      "image\tgone/listed.png\t120 x 40 units\tyes\t\n"
+      "sheet\tgone/sheet.png\tframes 30x20 px, 3 frames; scale 0.4\tyes\t\n"
+      "image\tgone/vague.png\tscale 0.25\tyes\t\n");
+  EXPECT_EQ(list.size("gone/listed.png"), (std::pair<int, int>{120, 40}));
+  EXPECT_EQ(list.size("gone/sheet.png"), (std::pair<int, int>{90, 20}));
+  EXPECT_EQ(list.size("gone/vague.png"), (std::pair<int, int>{0, 0}));
+  EXPECT_EQ(list.size("unlisted.png"), (std::pair<int, int>{0, 0}));
+  EXPECT_EQ(AssetList::fromText("no\theader\n").count(), 0u) << "not the list we know";
+  EXPECT_GT(AssetList::read(TIPTOE_RESOURCE_DIR).count(), 100u) << "the game's own list";
 }

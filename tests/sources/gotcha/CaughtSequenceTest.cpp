@@ -18,6 +18,7 @@
 #include "scene/SceneManager.h"
 #include "sources/Game.h"
 #include "sources/base/customTimer.h"
+#include "sources/characters/gnome/Gnome.h"
 #include "sources/characters/profesor.h"
 #include "sources/controls/action_buttons.h"
 #include "sources/controls/controls.h"
@@ -81,14 +82,19 @@ struct FakeHero : eng::Group, CatchableHero {
   bool called(const std::string& what) const { return std::count(calls.begin(), calls.end(), what) > 0; }
 };
 
-// A sneaking level scene: makes a new hero at every entry, as the level scenes do.
+// A sneaking level scene: makes a new hero at every entry, as the level scenes do. The shared
+// record holds a real hero; the sequence is handed the stand-in that notes its calls.
 struct SneakingLevel : CustomScene {
   std::shared_ptr<FakeHero> hero;
+  std::shared_ptr<Gnome> gnome;
   std::string entryPosition;
   void onCreate(eng::SceneEvent&) override { switching = false; }
   void willShow(eng::SceneEvent& e) override {
     entryPosition = e.get<std::string>("position");
     hero = FakeHero::create(mainView, 120, 200);
+    gnome = Gnome::create();
+    mainView->insert(gnome);
+    sharedData().gnome = gnome;
   }
 };
 
@@ -228,7 +234,7 @@ TEST_F(Caught, TheTimelineEndsInAFreshSceneWithANewHeroAndTheFailureCounted) {
   EXPECT_EQ(fresh->entryPosition, "left");
   ASSERT_TRUE(fresh->hero);
   EXPECT_NE(fresh->hero, hero);
-  // The shared hero slot is typed now; the real hero takes this stand-in's place here.
+  EXPECT_EQ(sharedData().gnome, fresh->gnome);
   EXPECT_FALSE(fresh->switching);
   EXPECT_EQ(failures(), 1);
   EXPECT_EQ(builds(), 2);
@@ -328,4 +334,43 @@ TEST_F(Caught, AClimbEndsWhereTheHeroIsAndAGripLetsGo) {
   catchHero();
   EXPECT_EQ(hero->calls, (std::vector<std::string>{"endClimb 0 0", "endGrip", "stop", "disableKeyInput"}));
   EXPECT_EQ(logged("endCLimb"), 1);
+}
+
+// The real hero caught in the middle of a climb: it lets go where it is, in the caught pose,
+// with no keys and a body that stays put, is carried into the overlay with its views, and is
+// gone for good once the restart removed it.
+TEST_F(Caught, TheRealHeroCaughtWhileClimbingStopsWhereItIsAndGoesWithTheRestart) {
+  auto gnome = level->gnome;
+  ASSERT_TRUE(gnome);
+  gnome->x = 160;
+  gnome->y = 200;
+  gnome->climb(160, 150, 1000, [] {});
+  ms(300);
+  ASSERT_TRUE(gnome->climbing());
+  auto run = gotcha(*level, gnome, kLevel, {kLevel});
+  caughtAt = game.engine().now();
+  EXPECT_FALSE(gnome->climbing());
+  EXPECT_TRUE(gnome->busy());
+  EXPECT_FALSE(gnome->keysEnabled());
+  const float y = gnome->y;
+  until(1500);
+  EXPECT_TRUE(gnome->gotchaEffect());
+  EXPECT_EQ(gnome->shownView(), GnomeViewId::Side);
+  EXPECT_EQ(gnome->view(GnomeViewId::Side).state()->current(0)->name(), "scared");
+  EXPECT_EQ(gnome->body().type(), eng::BodyType::Static);
+  EXPECT_EQ(gnome->view(GnomeViewId::Side).group()->parent(), gnome->parent()) << "its views came along";
+  EXPECT_NE(gnome->y, y) << "carried to the zoom spot";
+  until(6100);
+  EXPECT_TRUE(run->restarted());
+  EXPECT_TRUE(gnome->removed());
+  // Whatever still holds the old hero reaches nothing.
+  gnome->go(Direction::Right);
+  gnome->endClimb(0, 0);
+  gnome->update(FrameEvent{1.0 / 60, 0});
+  EXPECT_FALSE(gnome->body().valid());
+  ms(300);
+  auto fresh = latest();
+  ASSERT_TRUE(fresh && fresh->gnome);
+  EXPECT_NE(fresh->gnome, gnome);
+  EXPECT_EQ(sharedData().gnome, fresh->gnome);
 }

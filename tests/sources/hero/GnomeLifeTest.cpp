@@ -20,6 +20,12 @@ TEST_F(Life, ViewsFollowTheHeroIntoItsParentAndOnlyOneShows) {
   EXPECT_EQ(side.skeleton()->x, hero->x);
   EXPECT_EQ(side.skeleton()->y, hero->y + Gnome::kViewRootOffset);
   EXPECT_EQ(side.group()->y, 45);
+  EXPECT_TRUE(side.skeleton()->flipY()) << "y grows downward";
+  if (auto* head = side.skeleton()->data().findBone("glowa")) {
+    EXPECT_EQ(head->rotation, 0);
+  }
+  hero->makeBlack();
+  EXPECT_EQ(side.skeleton()->color, (eng::Color{0.3f, 0.3f, 0.3f, 1}));
   // Moved into another group, a zero step brings the views along at once.
   auto other = eng::newGroup(nullptr);
   other->insert(hero);
@@ -37,7 +43,7 @@ TEST_F(Life, ViewsFollowTheHeroIntoItsParentAndOnlyOneShows) {
 TEST_F(Life, ARemovedHeroParksItsViewsForTheNextOneAndIgnoresEveryCall) {
   heroOnFloor(0);
   auto first = hero;
-  auto sideSkeleton = first->skeleton();
+  auto sideSkeleton = first->sideSkeleton();
   first->removeSelf();
   auto& cache = tiptoe::gnomeViewCache();
   EXPECT_EQ(first->view(GnomeViewId::Side).group()->parent(), cache.parking.get());
@@ -59,19 +65,38 @@ TEST_F(Life, ARemovedHeroParksItsViewsForTheNextOneAndIgnoresEveryCall) {
   EXPECT_EQ(first->x, x);
   // The next hero takes the parked views.
   makeHero(0, 200);
-  EXPECT_EQ(hero->skeleton(), sideSkeleton);
+  EXPECT_EQ(hero->sideSkeleton(), sideSkeleton);
   frames(1);
   EXPECT_EQ(hero->view(GnomeViewId::Side).group()->parent(), world.get());
 }
 
+// The restart scene parks the old hero and the start scene makes a new one meanwhile: the old
+// one's later removal leaves the views with the new one.
+TEST_F(Life, AHeroRemovedAfterTheNextOneWasMadeLeavesItsViewsToIt) {
+  heroOnFloor(0);
+  auto old = hero;
+  auto hold = eng::newGroup(nullptr);
+  hold->insert(old);
+  makeHero(50, 200);
+  frames(1);
+  auto& side = hero->view(GnomeViewId::Side);
+  EXPECT_EQ(side.group()->parent(), world.get());
+  hold->removeSelf();
+  EXPECT_TRUE(old->removed());
+  EXPECT_EQ(side.group()->parent(), world.get()) << "not parked away from the hero that draws with it";
+  EXPECT_FALSE(side.group()->removed());
+  hero->removeSelf();
+  EXPECT_EQ(side.group()->parent(), tiptoe::gnomeViewCache().parking.get());
+}
+
 TEST_F(Life, ViewsRemovedWithTheirSceneAreLoadedAgainForTheNextHero) {
   heroOnFloor(0);
-  auto sideSkeleton = hero->skeleton();
+  auto sideSkeleton = hero->sideSkeleton();
   world->removeSelf();  // the scene goes, hero and views with it
   EXPECT_TRUE(hero->removed());
   world = eng::newGroup(nullptr);
   makeHero(0, 200);
-  EXPECT_NE(hero->skeleton(), sideSkeleton);
+  EXPECT_NE(hero->sideSkeleton(), sideSkeleton);
   EXPECT_FALSE(hero->view(GnomeViewId::Side).group()->removed());
   frames(1);
   EXPECT_EQ(hero->view(GnomeViewId::Side).group()->parent(), world.get());
@@ -146,11 +171,14 @@ TEST_F(Life, WorkEndsByItselfUnlessTheHeroIsCaught) {
   }
 }
 
-TEST_F(Life, ThinkingEndsAfterItsPoseAndAFlushCancelsIt) {
+TEST_F(Life, ThinkingLastsAsLongAsAskedAndAFlushCancelsIt) {
   heroOnFloor(0);
   hero->think(2000);
   EXPECT_TRUE(hero->busy());
-  ms(800);
+  EXPECT_EQ(hero->shownView(), GnomeViewId::Front);
+  ms(1900);
+  EXPECT_TRUE(hero->busy());
+  ms(200);
   EXPECT_FALSE(hero->busy());
   EXPECT_EQ(hero->shownView(), GnomeViewId::Side);
   hero->think(2000);
@@ -183,6 +211,33 @@ TEST_F(Life, TheSideViewsEventsReachTheHero) {
   step.intValue = 1;
   side.state()->onEvent(*entry, step);
   EXPECT_EQ(footsteps(), 1);
+}
+
+}  // namespace
+}  // namespace hero_test
+
+namespace hero_test {
+namespace {
+
+TEST_F(Life, TheWalkSoundsItsFootstepsAndTheAirSilencesThem) {
+  heroOnFloor(0);
+  if (hero->view(GnomeViewId::Side).placeholder()) GTEST_SKIP() << "no side view art";
+  hero->go(Direction::Right);
+  frames(90);
+  int one = 0, two = 0;
+  for (auto& s : sounds) {
+    if (s == tiptoe::GnomeViewCache::kFootstep1) ++one;
+    if (s == tiptoe::GnomeViewCache::kFootstep2) ++two;
+  }
+  EXPECT_GT(one, 0);
+  EXPECT_GT(two, 0);
+  // In the air the walk's steps fall silent until the landing.
+  sounds.clear();
+  hero->jump();
+  frames(10);
+  ASSERT_FALSE(hero->onGround());
+  hero->skeltaEvent(eng::SkeletonEvent{"footstep", 1, 0, "", 0});
+  EXPECT_EQ(footsteps(), 0);
 }
 
 }  // namespace

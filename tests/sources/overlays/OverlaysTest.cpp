@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "anim/Tween.h"
 #include "core/Log.h"
 #include "fixtures/EngineFixture.h"
+#include "files/Files.h"
 #include "render/Factories.h"
+#include "render/Renderer.h"
 #include "skeletal/AnimationState.h"
 #include "skeletal/Skeleton.h"
 #include "sources/characters/Base/HoldableHero.h"
@@ -335,4 +338,38 @@ TEST_F(Overlays, TheScreenStopsWhileTheGameIsPaused) {
   eng::runtime().dispatch("resume");
   engine->advanceFrames(2);
   EXPECT_LE(screen->time - at, 40);
+}
+
+// ------------------------------------------------------------------ on screen
+
+// Draws the overlay over a bright scene. With TIPTOE_SCREENSHOT_DIR set, the frame is written
+// there as profenter.png to be looked at. The professor comes from the game's files when the
+// build made them, else from the test skeleton.
+TEST_F(Overlays, TheOverlayDarkensTheSceneAndShowsTheProfessorAndSkip) {
+  if (eng::files().exists("images/profesor/quillmere-profesor.json")) profesorModule().useFolder(ProfesorModule::kFolder);
+  auto& r = eng::renderer();
+  const auto& m = eng::display();
+  auto scene = eng::newGroup(nullptr);
+  auto sky = eng::newRect(scene, m.centerX(), m.centerY(), m.actualContentWidth, m.actualContentHeight);
+  sky->setFillColor(0.55f, 0.8f, 0.95f);
+  auto ground = eng::newRect(scene, m.centerX(), m.contentHeight - 40, m.actualContentWidth, 80);
+  ground->setFillColor(0.45f, 0.7f, 0.3f);
+  auto overlay = ProfEnter::create(scene, m.centerX(), m.centerY());
+  ms(1500);
+  r.renderNow();
+  if (const char* dir = std::getenv("TIPTOE_SCREENSHOT_DIR")) r.screenshot(std::string(dir) + "/profenter.png");
+
+  const eng::Color corner = r.pixelAt(10, 10);
+  EXPECT_LT(corner.b, 0.15f) << "the curtain covers the sky";
+  EXPECT_GT(corner.b, 0.03f) << "the scene still shows through a little";
+  // The skip button, 25 units inside the right edge at mid-height, is drawn above the curtain.
+  const eng::Vec2 skip = overlay->skipButton->localToContent({0, 0});
+  const eng::Color button = r.pixelAt(skip.x, skip.y);
+  EXPECT_GT(button.r + button.g + button.b, 1.0f);
+  // The professor stands a little right of the centre.
+  ASSERT_TRUE(overlay->profesor);
+  const eng::Bounds figure = overlay->profesor->contentBounds();
+  EXPECT_FALSE(figure.empty());
+  EXPECT_GT(figure.xMax, m.centerX());
+  EXPECT_LT(figure.xMax, m.contentWidth + m.screenOriginX * -1 + 1);
 }

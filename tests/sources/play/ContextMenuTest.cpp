@@ -110,3 +110,37 @@ TEST_F(Bubble, PushArrowsPointTheWayThePushWouldGo) {
     frame();
   }
 }
+
+#include "render/Renderer.h"
+
+// Drawn headless: the bubble shows over its object while it is on offer and is gone once
+// hidden. The picture is kept in the test folder for a look.
+TEST_F(Bubble, DrawnOverTheObjectOnOffer) {
+  auto& r = eng::renderer();
+  if (!r.ready()) GTEST_SKIP() << "no offscreen GL context";
+  r.setClearColor({0.1f, 0.3f, 0.2f, 1});
+  auto box = eng::newRect(level->mainView, 0, 0, 24, 24);
+  box->setFillColor(0.6f, 0.4f, 0.2f);
+  auto stone = Thing::make(level->mainView.get(), 240, 220);
+  stone->insert(box);
+  stone->actionType = ActionType::PUSH;
+  level->addObject(stone);
+  hero->x = 200;
+  hero->y = 220;
+  frame();
+  ms(500);
+  r.renderNow();
+  eng::Vec2 at = bubbleAt();
+  const eng::Color clear{0.1f, 0.3f, 0.2f, 1};
+  auto differs = [&](eng::Color c) {
+    return std::abs(c.r - clear.r) + std::abs(c.g - clear.g) + std::abs(c.b - clear.b) > 0.2f;
+  };
+  EXPECT_TRUE(differs(r.pixelAt(at.x, at.y))) << "the bubble covers its own centre";
+  EXPECT_LT(at.y, 220 - 30) << "above the object";
+  EXPECT_TRUE(r.screenshot(::testing::TempDir() + "context_bubble.png"));
+
+  hero->x = -500;
+  frame();
+  r.renderNow();
+  EXPECT_FALSE(differs(r.pixelAt(at.x, at.y)));
+}

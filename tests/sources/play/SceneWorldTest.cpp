@@ -138,3 +138,60 @@ TEST_F(SceneWorld, ASceneRemovedTakesItsTimersTweensObjectsAndItemsAlong) {
   EXPECT_LT(keep->x, 100);
   EXPECT_TRUE(item.expired());
 }
+
+#include "particles/ParticlePresets.h"
+
+TEST_F(SceneWorld, TheParticleEmittersItListsAreDestroyedWithTheScene) {
+  auto inView = eng::newEmitter(level->mainView.get(), eng::particlePreset("flame"));
+  auto onStage = eng::newEmitter(nullptr, eng::particlePreset("flame"));  // outside the scene's view
+  sharedData().vents = {inView, onStage};
+  ms(200);
+  ASSERT_GT(onStage->liveCount(), 0);
+  eng::composer().registerScene("elsewhere", [] { return customScene().create<Level>(); });
+  eng::composer().gotoScene("elsewhere");
+  eng::composer().removeScene("sources/scenes/testLevel");
+  EXPECT_TRUE(sharedData().vents.empty());
+  EXPECT_TRUE(onStage->removed());
+  EXPECT_EQ(onStage->liveCount(), 0);
+  const long emitted = onStage->emittedCount();
+  ms(200);
+  EXPECT_EQ(onStage->emittedCount(), emitted);
+}
+
+#include "sources/base/WorldObjectFactory.h"
+
+TEST_F(SceneWorld, ALevelCanBeAPlacementTable) {
+  auto& factory = worldObjects();
+  factory.add("Thing", [](const Placement& p) {
+    auto t = std::make_shared<Thing>();
+    t->radius = p.args.value("radius", 50.f);
+    return t;
+  });
+  factory.add("Nothing", [](const Placement&) { return WorldObjectPtr{}; });
+  auto made = level->place({{"Thing", 120, 210, 1, {{"radius", 8}}, "pot"},
+                            {"Unknown", 0, 0},
+                            {"Nothing", 0, 0},
+                            {"Thing", 300, 200, 0.5f}},
+                           level->mainView.get());
+  ASSERT_EQ(made.size(), 2u) << "unknown types and empty makers are skipped";
+  EXPECT_EQ(level->objects().size(), 2u);
+  auto pot = std::dynamic_pointer_cast<Thing>(level->findObject("pot"));
+  ASSERT_TRUE(pot);
+  EXPECT_EQ(pot->parent(), level->mainView.get());
+  EXPECT_FLOAT_EQ(pot->x, 120);
+  EXPECT_FLOAT_EQ(pot->radius, 8);
+  ASSERT_TRUE(pot->item) << "placed objects are registered";
+  EXPECT_FLOAT_EQ(made[1]->xScale, 0.5f);
+  EXPECT_FALSE(level->findObject("nobody"));
+}
+
+TEST_F(SceneWorld, AFrontPlacesInsertsAndScalesWhatItBuilt) {
+  auto t = WorldObject::assemble(std::make_shared<Thing>(), level->mainView.get(), 40, 60, 0.5f);
+  EXPECT_EQ(t->parent(), level->mainView.get());
+  EXPECT_FLOAT_EQ(t->x, 40);
+  EXPECT_FLOAT_EQ(t->y, 60);
+  EXPECT_FLOAT_EQ(t->xScale, 0.5f);
+  auto loose = WorldObject::assemble(std::make_shared<Thing>(), nullptr, 1, 2);
+  EXPECT_FALSE(loose->parent()) << "the scene inserts it later";
+  EXPECT_TRUE(level->objects().empty()) << "registration is the scene's addObject";
+}

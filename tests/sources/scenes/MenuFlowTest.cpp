@@ -11,6 +11,9 @@
 #include "scene/SceneManager.h"
 #include "sources/Game.h"
 #include "sources/other/GameManager.h"
+#include "sources/config/Links.h"
+#include "sources/scenes/menu.h"
+#include "sources/ui/TextButton2/Button.h"
 #include "sources/scenes/menu2.h"
 #include "sources/scenes/settings.h"
 #include "sources/sharedData.h"
@@ -166,4 +169,21 @@ TEST_F(MenuFlow, ResetAfterYesClearsProgressAndTheIntroComesBack) {
   GameManager reread;
   reread.loadState();
   EXPECT_FALSE(reread.level(1).finished) << "the reset was saved";
+}
+
+TEST_F(MenuFlow, RateOpensThisEditionsStorePage) {
+  auto g = launch();
+  ASSERT_TRUE(waitFor(*g, "sources/scenes/menu"));
+  g->engine().advanceMs(1500);
+  auto m = std::dynamic_pointer_cast<scenes::menu>(eng::composer().currentScene());
+  ASSERT_TRUE(m);
+  lines.clear();
+  tapOn(*g, static_cast<const eng::DisplayObject&>(*m->rateButton));
+  g->step();
+  const auto& links = LinkSettings::current();
+  std::string page = links.storeAddress;
+  page.replace(page.find("{id}"), 4, links.storeId);
+  auto opened = std::find(lines.begin(), lines.end(), "open url: " + page);
+  EXPECT_NE(opened, lines.end()) << "this edition's page, not the full edition's";
+  for (const auto& l : lines) EXPECT_EQ(l.find("no store address"), std::string::npos) << l;
 }

@@ -341,3 +341,19 @@ TEST_F(SceneBase, EverySceneGetsTheNextId) {
   scenes.gotoScene("a");
   EXPECT_EQ(scene("a")->sceneID, scene("b")->sceneID + 1) << "a rebuilt scene is a new scene";
 }
+
+TEST_F(SceneBase, FlagsOfALevelAreSharedByItsScenesAndGoWithANewGame) {
+  scenes.gotoScene("sources/scenes/scene2");
+  engine.advanceMs(120);
+  scene("sources/scenes/scene2")->setLevelFlag("isForestDark", true);
+  scenes.gotoScene("sources/scenes/scene3");
+  engine.advanceMs(120);
+  EXPECT_TRUE(scene("sources/scenes/scene3")->levelFlag("isForestDark")) << "the same story level";
+  EXPECT_FALSE(scene("sources/scenes/scene3")->levelFlag("gnomeCaught"));
+  scenes.gotoScene("a");
+  engine.advanceMs(120);
+  scene("a")->setLevelFlag("isForestDark", true);  // outside the story: kept nowhere
+  EXPECT_FALSE(scene("a")->levelFlag("isForestDark"));
+  gameState().newGame();
+  EXPECT_FALSE(scene("sources/scenes/scene3")->levelFlag("isForestDark"));
+}

@@ -190,6 +190,25 @@ TEST(AppPause, ContinueHidesThePanelShowsThePauseButtonAndResumes) {
   EXPECT_EQ(run.events, (std::vector<std::string>{"pause", "resume"}));
 }
 
+TEST(AppPause, ContinueAfterAReturnShowsThePauseButtonOnlyWhereTheSceneShowsIt) {
+  struct Case {
+    const char* scene;
+    bool button;
+  } cases[] = {{"sources/scenes/Splash", false}, {"sources/scenes/Intro", false}, {kLevel, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    LaunchedGame run(std::string("continue-return-") + std::to_string(c.button) + std::to_string(std::string(c.scene).size()));
+    run.enter(c.scene);
+    run.pauseButton().isVisible = false;
+    eng::input().systemEvent("applicationResume");
+    run.ms(800);
+    ASSERT_EQ(openPanelCount(), 1) << "the pause panel opened on the return";
+    run.tapOn(*run.pausePanel().continueButton);
+    EXPECT_EQ(openPanelCount(), 0);
+    EXPECT_EQ(run.pauseButton().isVisible, c.button);
+  }
+}
+
 TEST(AppPause, QuitRoadLeavesForTheLevelMenuInOrder) {
   struct Case {
     const char* name;
