@@ -28,15 +28,16 @@ class Twin {
     state.SetIterationTime(a);
   }
 
-  // Counters ours_ms, theirs_ms (mean per round) and ratio; one line on stdout as well.
+  // Counters ours_ms, theirs_ms (mean per round) and ratio, labelled with `what`.
   void report(benchmark::State& state, const std::string& what) const {
     if (rounds_ == 0) return;
     const double ratio = theirs_ > 0 ? ours_ / theirs_ : 0;
     state.counters["ours_ms"] = 1e3 * ours_ / rounds_;
     state.counters["theirs_ms"] = 1e3 * theirs_ / rounds_;
     state.counters["ratio"] = ratio;
-    std::printf("%s: ours %.3f ms, theirs %.3f ms, ratio %.3f over %ld rounds\n", what.c_str(),
-                1e3 * ours_ / rounds_, 1e3 * theirs_ / rounds_, ratio, rounds_);
+    char label[160];
+    std::snprintf(label, sizeof label, "%s %.3f", what.c_str(), ratio);
+    state.SetLabel(label);
   }
 
  private:

@@ -5,7 +5,8 @@
 //   runs of 40 / runs of 10: sprites anywhere on the 480 x 320 screen;
 //   every neighbour differs, spread: run length 1, sprites anywhere on the screen;
 //   every neighbour differs, overlapping: run length 1, all sprites in a 40 x 40 square.
-// Time per iteration is the time per frame. Counters: draw calls and sprites per frame.
+// The 16 x 16 textures are small enough to share an atlas page, so batches part at blend
+// changes. Time per iteration is the time per frame. Counters: draw calls and sprites per frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>

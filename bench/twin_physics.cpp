@@ -19,7 +19,7 @@ void twinPhysics(benchmark::State& state) {
   }
   bench::Twin twin;
   for (auto _ : state) twin.round(state, [&] { bridge.step(); }, [&] { raw.step(); });
-  twin.report(state, "physics step after " + std::to_string(state.range(0)) + " steps, bridge/raw");
+  twin.report(state, "bridge/raw");
   state.counters["bodies"] = static_cast<double>(bridge.physics.bodyCount());
   state.counters["joints"] = static_cast<double>(bridge.physics.jointCount());
 }

@@ -159,7 +159,7 @@ void twinSprites(benchmark::State& state, int meanRun) {
 
   bench::Twin twin;
   for (auto _ : state) twin.round(state, ours, [&] { sdl.draw(); });
-  twin.report(state, std::string("sprite frame, ") + (meanRun > 1 ? "neighbours share" : "all differ") + ", ours/SDL");
+  twin.report(state, "ours/SDL");
   state.counters["draw_calls"] = r.drawCalls();
   state.counters["sdl_batches_min"] = runsOf(sprites);
   state.counters["sprites"] = r.spritesDrawn();

@@ -53,18 +53,6 @@ void addQuad(TriangleList& out, const Affine& world, const Vec2 p[4], float u0, 
     }
 }
 
-void addQuadPart(TriangleList& out, const Affine& world, const Vec2 p[4], const std::vector<Vec2>& outline,
-                 float u0, float v0, float u1, float v1, Rgba8 c) {
-  if (outline.size() < 3 || !roomFor(out, outline.size())) return;
-  int b = base(out);
-  const Vec2 across{p[3].x - p[0].x, p[3].y - p[0].y}, down{p[1].x - p[0].x, p[1].y - p[0].y};
-  for (const Vec2& q : outline) {
-    Vec2 at{p[0].x + across.x * q.x + down.x * q.y, p[0].y + across.y * q.x + down.y * q.y};
-    out.vertices.push_back(vert(world, at, u0 + (u1 - u0) * q.x, v0 + (v1 - v0) * q.y, c));
-  }
-  for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) addTri(out, b, b + i, b + i + 1);
-}
-
 void drawQuad(DrawContext& ctx, const Texture* tex, const Material& m, const Affine& world, const Vec2 p[4],
               float u0, float v0, float u1, float v1, Rgba8 c) {
   thread_local TriangleList t;  // reused: one quad per picture per frame adds up

@@ -29,10 +29,6 @@ struct TriangleList {
 // grid so the picture bends smoothly instead of folding along one diagonal.
 void addQuad(TriangleList& out, const Affine& world, const Vec2 p[4], float u0, float v0, float u1,
              float v1, Rgba8 c);
-// The part of a flat quad (corners as addQuad's) inside a convex outline given in its uv
-// space (0..1 across the quad), textured as the quad would be over uv (u0,v0)-(u1,v1).
-void addQuadPart(TriangleList& out, const Affine& world, const Vec2 p[4], const std::vector<Vec2>& outline,
-                 float u0, float v0, float u1, float v1, Rgba8 c);
 // Convex polygon fill (fan) of local points.
 void addConvexFill(TriangleList& out, const Affine& world, const std::vector<Vec2>& pts, Rgba8 c);
 // Closed outline of width w centred on the local points' edges.

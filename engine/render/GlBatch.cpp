@@ -167,6 +167,7 @@ void GlBatch::begin(int pw, int ph, float ox, float oy, float scale, bool flipY)
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   stencil_ = {};
+  stencilWritten_ = false;
   margin_ = scale > 0 ? 1.0f / scale : 1.0f;
 }
 
@@ -358,6 +359,7 @@ void GlBatch::applyStencil() {
     return;
   }
   glEnable(GL_STENCIL_TEST);
+  if (stencil_.write != 0) stencilWritten_ = true;
   if (stencil_.write == 0) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilFunc(GL_EQUAL, stencil_.depth, 0xff);

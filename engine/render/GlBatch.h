@@ -52,6 +52,8 @@ class GlBatch : public DrawContext {
                  const uint16_t* indices, int indexCount, const Material& material) override;
   void setStencil(StencilState s);
   StencilState stencil() const { return stencil_; }
+  // Whether any mask was written since begin().
+  bool stencilWritten() const { return stencilWritten_; }
 
   int drawCalls = 0;
 
@@ -104,6 +106,7 @@ class GlBatch : public DrawContext {
   std::vector<uint32_t> scratch_, upload_;
   float margin_ = 1;  // one pixel in content units
   StencilState stencil_;
+  bool stencilWritten_ = false;
 };
 
 }  // namespace eng

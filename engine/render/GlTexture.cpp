@@ -3,70 +3,11 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace eng {
 namespace {
 long g_generation = -1;
-
-// Cuts the convex polygon by the half plane a*x + b*y <= c.
-void clip(std::vector<Vec2>& poly, float a, float b, float c) {
-  std::vector<Vec2> out;
-  for (size_t i = 0; i < poly.size(); ++i) {
-    Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
-    float dp = a * p.x + b * p.y - c, dq = a * q.x + b * q.y - c;
-    if (dp <= 0) out.push_back(p);
-    if ((dp < 0 && dq > 0) || (dp > 0 && dq < 0)) {
-      float t = dp / (dp - dq);
-      out.push_back({p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t});
-    }
-  }
-  poly = std::move(out);
 }
-
-float polygonArea(const std::vector<Vec2>& poly) {
-  float a = 0;
-  for (size_t i = 0; i < poly.size(); ++i) {
-    Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
-    a += p.x * q.y - q.x * p.y;
-  }
-  return std::fabs(a) / 2;
-}
-
-// Texel (i, j) reaches every sample point in (i - 0.5, i + 1.5) x (j - 0.5, j + 1.5) through
-// bilinear filtering; the octagon holds all those squares of texels with any alpha.
-std::vector<Vec2> inkOctagon(const std::vector<uint8_t>& rgba, int w, int h) {
-  if (w <= 0 || h <= 0) return {};
-  int x0 = w, x1 = -1, y0 = h, y1 = -1, s0 = 1 << 30, s1 = -(1 << 30), d0 = 1 << 30, d1 = -(1 << 30);
-  for (int j = 0; j < h; ++j)
-    for (int i = 0; i < w; ++i)
-      if (rgba[(static_cast<size_t>(j) * w + i) * 4 + 3]) {
-        x0 = std::min(x0, i);
-        x1 = std::max(x1, i);
-        y0 = std::min(y0, j);
-        y1 = std::max(y1, j);
-        s0 = std::min(s0, i + j);
-        s1 = std::max(s1, i + j);
-        d0 = std::min(d0, i - j);
-        d1 = std::max(d1, i - j);
-      }
-  if (x1 < 0) return {};  // blank: the rectangle will do
-  constexpr float e = 0.05f;  // slack for rounding
-  const float W = static_cast<float>(w), H = static_cast<float>(h);
-  std::vector<Vec2> poly = {{0, 0}, {0, H}, {W, H}, {W, 0}};
-  clip(poly, -1, 0, -(x0 - 0.5f - e));
-  clip(poly, 1, 0, x1 + 1.5f + e);
-  clip(poly, 0, -1, -(y0 - 0.5f - e));
-  clip(poly, 0, 1, y1 + 1.5f + e);
-  clip(poly, -1, -1, -(s0 - 1.0f - e));
-  clip(poly, 1, 1, s1 + 3.0f + e);
-  clip(poly, -1, 1, -(d0 - 2.0f - e));
-  clip(poly, 1, -1, d1 + 2.0f + e);
-  if (poly.size() < 3 || polygonArea(poly) > 0.9f * W * H) return {};
-  for (Vec2& p : poly) p = {p.x / W, p.y / H};
-  return poly;
-}
-}  // namespace
 
 long currentGlGeneration() { return g_generation; }
 void setGlGeneration(long g) { g_generation = g; }
@@ -76,7 +17,6 @@ GlTexture::GlTexture(int w, int h, std::vector<uint8_t> rgba, std::string lbl) :
   height = h;
   label = std::move(lbl);
   premultiplied = true;
-  if (pixels_.size() == static_cast<size_t>(std::max(0, w)) * std::max(0, h) * 4) inkHull_ = inkOctagon(pixels_, w, h);
   for (size_t i = 0; i + 3 < pixels_.size(); i += 4) {
     unsigned a = pixels_[i + 3];
     for (int c = 0; c < 3; ++c) pixels_[i + c] = static_cast<uint8_t>((pixels_[i + c] * a + 127) / 255);

@@ -2,7 +2,6 @@
 // Internal: a texture whose pixels are decoded on the CPU at once and uploaded to GL on first
 // use, so pictures can be loaded before the window (and its GL context) exists.
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "core/Draw.h"
@@ -26,11 +25,6 @@ class GlTexture : public Texture {
   void packInto(GlTexture* page, std::shared_ptr<GlTexture> keepAlive, int x, int y);
   // The page this picture is packed into, or null; and its place there in page coordinates.
   GlTexture* page() const { return page_.get(); }
-
-  // A convex outline (texture coordinates 0..1, up to 8 corners) outside which every sample
-  // of the picture is fully transparent, filtering included; empty when it would not save
-  // much over the whole rectangle. Drawing only inside it saves software GL the empty pixels.
-  const std::vector<Vec2>& inkHull() const { return inkHull_; }
   float pageU0 = 0, pageV0 = 0, pageU1 = 1, pageV1 = 1;
 
   // Writes premultiplied RGBA8 rows (w*4 bytes each) at (x, y) of an updatable texture; the
@@ -48,7 +42,6 @@ class GlTexture : public Texture {
  private:
   void upload();
   std::shared_ptr<GlTexture> page_;
-  std::vector<Vec2> inkHull_;
   std::vector<uint8_t> pixels_;
   bool updatable_ = false;
   int dirtyFrom_ = 0, dirtyTo_ = 0;  // rows written since the last upload

@@ -1,9 +1,6 @@
 #include "render/Image.h"
 
-#include <algorithm>
-
 #include "render/Geometry.h"
-#include "render/GlTexture.h"
 
 namespace eng {
 
@@ -44,20 +41,6 @@ void Image::draw(DrawContext& ctx, const Affine& world, float alpha) const {
   for (int i = 0; i < 4; ++i) {
     p[i].x += corners[i][0];
     p[i].y += corners[i][1];
-  }
-  const bool whole = !(sub_[2] > 0 && sub_[3] > 0);
-  const bool flat = std::all_of(&corners[0][0], &corners[0][0] + 8, [](float v) { return v == 0; });
-  // Blends that leave the frame alone where the picture is transparent may skip those pixels.
-  const bool skippable = material.blend != BlendMode::Custom;
-  if (whole && flat && skippable) {
-    const auto* gt = dynamic_cast<const GlTexture*>(texture.get());
-    if (gt && !gt->inkHull().empty()) {
-      thread_local TriangleList part;
-      part.clear();
-      addQuadPart(part, world, p, gt->inkHull(), 0, 0, 1, 1, c);
-      part.emit(ctx, texture.get(), material);
-      return;
-    }
   }
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   if (texture && sub_[2] > 0 && sub_[3] > 0 && texture->width > 0 && texture->height > 0) {

@@ -18,6 +18,13 @@ namespace eng {
 namespace {
 long g_nextGeneration = 0;
 
+void clearDepthStencil() {
+  glClearStencil(0);
+  glStencilMask(0xff);
+  glClearDepthf(1);
+  glDepthMask(GL_TRUE);
+}
+
 // A colour buffer with a depth-stencil buffer; the stage is drawn here, then shown.
 struct Target {
   GLuint fbo = 0, color = 0, stencil = 0;
@@ -73,7 +80,8 @@ struct Renderer::Impl {
   std::unique_ptr<GlBatch> batch;
   Target frame;
   int seenDrawableW = 0, seenDrawableH = 0;
-  bool invisible = false;  // SDL's offscreen video driver: no one sees the window
+  bool invisible = false;
+  bool stencilDirty = true;  // the frame buffer's stencil may not be all 0  // SDL's offscreen video driver: no one sees the window
   int sprites = 0;  // leaves drawn in the pass under way
 };
 
@@ -144,6 +152,7 @@ void Renderer::resized(int w, int h) {
   if (impl_->frame.fbo && impl_->frame.w == w && impl_->frame.h == h) return;
   impl_->frame.destroy(false);
   if (!impl_->frame.make(w, h, false)) log("renderer: frame buffer incomplete");
+  impl_->stencilDirty = true;
 }
 
 void Renderer::drawMask(const Group::Mask& mask, const Affine& world) {
@@ -194,15 +203,22 @@ void Renderer::renderNow() {
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->frame.fbo);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(clear_.r, clear_.g, clear_.b, clear_.a);
-  glClearStencil(0);
-  glStencilMask(0xff);
-  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  // Masks leave the stencil as they found it, so it needs clearing only after a frame that
+  // wrote it (and on a new buffer). Depth goes with it: clearing the packed buffer whole is a
+  // plain fill, clearing stencil alone is not.
+  if (impl_->stencilDirty) {
+    clearDepthStencil();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  } else {
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   GlBatch& batch = *impl_->batch;
   batch.drawCalls = 0;
   impl_->sprites = 0;
   batch.begin(impl_->frame.w, impl_->frame.h, m.screenOriginX, m.screenOriginY, m.scale, false);
   drawNode(*engine_.stage().root(), Affine{}, 1.0f);
   batch.end();
+  impl_->stencilDirty = batch.stencilWritten();
   drawCalls_ = batch.drawCalls;
   spritesDrawn_ = impl_->sprites;
 }
@@ -271,9 +287,8 @@ TexturePtr Renderer::renderToTexture(const DisplayObject& obj, float width, floa
   Target t;
   if (!t.make(pw, ph, true)) log("renderer: render target incomplete");
   glClearColor(0, 0, 0, 0);
-  glClearStencil(0);
-  glStencilMask(0xff);
-  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  clearDepthStencil();
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   GlBatch& batch = *impl_->batch;
   int calls = batch.drawCalls, sprites = impl_->sprites;
   batch.begin(pw, ph, 0, 0, pixelScale, true);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Log.h"
+
 #include "sources/characters/Base/Character.h"
 #include "sources/characters/Base/Thinker.h"
 #include "sources/effects/Shine/Effect.h"
@@ -98,6 +100,8 @@ void IItem::showThought(Character& hero, const std::optional<std::string>& pictu
       picture ? Dialog::newWithItem(nullptr, 0, 0, kThoughtScale, kThoughtStyle, *picture)
               : Dialog::create(nullptr, 0, 0, kThoughtScale, kThoughtStyle, {});
   bubble->stickTo(hero.shared_from_this(), kThoughtX, kThoughtY);
+  auto obj = base.lock();
+  eng::log("IItem: " + hero.objectName() + " thinks: " + (obj ? obj->name : std::string()) + " needs an item");
   if (Thinker* t = hero.thinker()) t->think(kThinkMs);
 }
 

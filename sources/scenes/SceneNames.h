@@ -8,6 +8,9 @@ inline constexpr const char* kMenu = "sources/scenes/menu";
 inline constexpr const char* kLevelMenu = "sources/scenes/menu2";
 inline constexpr const char* kIntro = "sources/scenes/Intro";
 inline constexpr const char* kSettings = "sources/scenes/settings";
+inline constexpr const char* kFirstForest = "sources/scenes/firstForest";
+inline constexpr const char* kFoxForest = "sources/scenes/foxForest";
+inline constexpr const char* kScene2 = "sources/scenes/scene2";
 inline constexpr const char* kRestart = "sources/scenes/gotcha_scene";
 
 }  // namespace tiptoe::scenes::names

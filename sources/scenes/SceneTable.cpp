@@ -4,6 +4,8 @@
 #include "sources/scenes/SceneNames.h"
 #include "sources/scenes/Splash.h"
 #include "sources/scenes/custom_scene.h"
+#include "sources/scenes/firstForest.h"
+#include "sources/scenes/foxForest.h"
 #include "sources/scenes/gotcha_scene.h"
 #include "sources/scenes/menu.h"
 #include "sources/scenes/menu2.h"
@@ -31,7 +33,8 @@ std::vector<SceneRow> makeTable() {
       {names::kSettings, base<settings>(), 0, 0, false, false, kNone},
       {names::kRestart, base<gotcha_scene>(), 0, 0, false, false, kNone},
 
-      {"sources/scenes/firstForest", {}, 0, 1, true, false, kPlay},
+      {names::kFirstForest, base<firstForest>(), 0, 1, true, false, kPlay},
+      {names::kFoxForest, base<foxForest>(), 0, 0, false, false, kPlay},
       {"sources/scenes/scene1", {}, 1, 0, false, false, kPlay},
       {"sources/scenes/scene2", {}, 2, 2, true, false, kPlay},
       {"sources/scenes/scene3", {}, 2, 0, false, false, kPlay},

@@ -99,9 +99,10 @@ void menu2::onCreate(eng::SceneEvent&) {
 
   static const GameManager fresh;
   auto& gm = sharedData().gameManager;
-  std::string open;
+  std::string open, stars;
   for (const TileState& t : tileStates(gm ? *gm : fresh)) {
     if (!t.locked) open += " " + std::to_string(t.id);
+    stars += " " + std::to_string(t.stars);
     LevelWidgetOptions o;
     o.label = t.id;
     o.starCount = t.stars;
@@ -117,6 +118,7 @@ void menu2::onCreate(eng::SceneEvent&) {
   }
 
   eng::log("level menu open tiles:" + open);
+  eng::log("level menu stars:" + stars);
 
   backArrow = SpriteButton::create(view, edge.left + 30, edge.bottom - 30, "images/UI/menu2/strzalka.png", 0.4f);
   backArrow->onClick = [this](BaseButton&) {

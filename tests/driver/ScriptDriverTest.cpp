@@ -130,3 +130,22 @@ TEST(ScriptRun, FirstFailedExpectationStopsWithItsLine) {
   r = parseScript("screenshot a.png\n");
   EXPECT_EQ(runSteps(r.steps, h, g.log), "line 1: screenshot failed: a.png");
 }
+
+TEST(ScriptRun, ALogMarkHidesTheLinesBeforeIt) {
+  FakeGame g;
+  auto h = g.host();
+  auto r = parseScript("wait log menu ready\nexpect log menu ready\nlog mark\nexpect no log menu ready\nexpect log menu\n");
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.steps[2].op, "mark-log");
+  EXPECT_EQ(r.steps[3].op, "expect-nolog");
+  EXPECT_EQ(r.steps[3].args[0], "menu ready");
+  EXPECT_EQ(runSteps(r.steps, h, g.log), "line 5: no log line contains \"menu\"");
+  r = parseScript("wait 10\nexpect no log menu ready\n");
+  FakeGame g2;
+  auto h2 = g2.host();
+  EXPECT_EQ(runSteps(r.steps, h2, g2.log), "line 2: a log line contains \"menu ready\"");
+  r = parseScript("log mark\nwait log menu ready 20\n");
+  FakeGame g3;
+  auto h3 = g3.host();
+  EXPECT_EQ(runSteps(r.steps, h3, g3.log), "");
+}

@@ -5,14 +5,17 @@
 namespace driver {
 namespace {
 
-bool anyLineContains(const std::vector<std::string>& lines, const std::string& text) {
-  return std::any_of(lines.begin(), lines.end(),
+// Lines from `from` on (the last "log mark").
+bool anyLineContains(const std::vector<std::string>& lines, size_t from, const std::string& text) {
+  if (from > lines.size()) from = lines.size();
+  return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(),
                      [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
 }  // namespace
 
 std::string runSteps(const std::vector<Step>& steps, Host& host, const std::vector<std::string>& logLines) {
+  size_t mark = 0;
   for (const Step& s : steps) {
     auto fail = [&](const std::string& why) { return "line " + std::to_string(s.line) + ": " + why; };
     if (s.op == "docs") continue;
@@ -43,7 +46,11 @@ std::string runSteps(const std::vector<Step>& steps, Host& host, const std::vect
       std::string cur = host.sceneName();
       if (cur != s.args[0]) return fail("expected scene " + s.args[0] + ", current is " + (cur.empty() ? "(none)" : cur));
     } else if (s.op == "expect-log") {
-      if (!anyLineContains(logLines, s.args[0])) return fail("no log line contains \"" + s.args[0] + "\"");
+      if (!anyLineContains(logLines, mark, s.args[0])) return fail("no log line contains \"" + s.args[0] + "\"");
+    } else if (s.op == "expect-nolog") {
+      if (anyLineContains(logLines, mark, s.args[0])) return fail("a log line contains \"" + s.args[0] + "\"");
+    } else if (s.op == "mark-log") {
+      mark = logLines.size();
     } else if (s.op == "wait-scene") {
       int n = 0;
       while (host.sceneName() != s.args[0]) {
@@ -52,7 +59,7 @@ std::string runSteps(const std::vector<Step>& steps, Host& host, const std::vect
       }
     } else if (s.op == "wait-log") {
       int n = 0;
-      while (!anyLineContains(logLines, s.args[0])) {
+      while (!anyLineContains(logLines, mark, s.args[0])) {
         if (n++ >= s.number2) return fail("no log line contains \"" + s.args[0] + "\" after " + std::to_string(static_cast<int>(s.number2)) + " frames");
         host.step();
       }

@@ -160,6 +160,11 @@ ParseResult parseScript(const std::string& text) {
     } else if (op == "screenshot" && w.size() >= 2) {
       s.op = "screenshot";
       s.args = {restAfter(line, 1)};
+    } else if (op == "expect" && w.size() >= 4 && w[1] == "no" && w[2] == "log") {
+      s.op = "expect-nolog";
+      s.args = {restAfter(line, 3)};
+    } else if (op == "log" && w.size() == 2 && w[1] == "mark") {
+      s.op = "mark-log";
     } else if (op == "expect" && w.size() >= 3 && (w[1] == "scene" || w[1] == "log")) {
       s.op = "expect-" + w[1];
       s.args = {restAfter(line, 2)};

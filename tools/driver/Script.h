@@ -13,6 +13,8 @@
 //   draw off|on                     stop or restart drawing the frames (faster long runs)
 //   expect scene <name>             the current scene is <name>
 //   expect log <text>               some log line so far contains <text>
+//   expect no log <text>            no log line so far contains <text>
+//   log mark                        from here on, "so far" means since this step
 //   wait scene <name> [max frames]  step until <name> is current (default 600 frames)
 //   wait log <text> [max frames]    step until a log line contains <text>
 //   repeat <n> ... end              the lines between, n times; "$i" in them is the pass, 1..n

@@ -5,6 +5,8 @@
 #include "core/Log.h"
 #include "physics/Physics.h"
 #include "render/Factories.h"
+#include "skeletal/Skeleton.h"
+#include "skeletal/SkeletonObject.h"
 #include "sources/characters/gnome/GnomeViewCache.h"
 #include "sources/sharedData.h"
 
@@ -102,6 +104,16 @@ void Gnome::showView(GnomeViewId id) {
     if (show) v.poseOnly();  // its drawing is fresh before it is seen
     v.group()->isVisible = show;
   }
+}
+
+eng::DisplayPtr Gnome::skeletonGroup() {
+  const auto& side = skeleton();
+  return side ? side->group : nullptr;
+}
+
+void Gnome::makeBodyStatic() {
+  if (gone() || !body_.valid()) return;
+  body_.setType(eng::BodyType::Static);
 }
 
 void Gnome::insertSkeleton() {

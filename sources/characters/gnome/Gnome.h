@@ -26,7 +26,6 @@
 #include "physics/Contact.h"
 #include "sources/characters/Base/Character.h"
 #include "sources/characters/Base/Direction.h"
-#include "sources/characters/Base/HoldableHero.h"
 #include "sources/characters/Base/Thinker.h"
 #include "sources/characters/gnome/GnomeView.h"
 #include "sources/other/gotcha/CatchableHero.h"
@@ -34,13 +33,7 @@
 
 namespace tiptoe {
 
-// Besides the walking character it is, the hero plays the roles its callers define: the
-// conversation's, the thought bubble's, the picture close-up's and the caught sequence's.
-class Gnome final : public Character,
-                    public ConversationHero,
-                    public Thinker,
-                    public HoldableHero,
-                    public CatchableHero {
+class Gnome final : public Character, public ConversationHero, public Thinker, public CatchableHero {
  public:
   // --- constants ---
   static constexpr float kWidth = 28, kHeight = 70;
@@ -112,7 +105,7 @@ class Gnome final : public Character,
   void doSth(std::function<void()> callback = {}, double timeMs = 2000);
   // Busy until stopDoinSth: the back view "doing", or (keepSideView) the side view standing.
   void doSthFE(bool keepSideView) override;
-  void doSthFE() override { doSthFE(false); }
+  void doSthFE() { doSthFE(false); }
   void doSthFE2();
   void stopDoinSth() override;
   // Busy in the front view for `ms` of unpaused time.
@@ -126,21 +119,21 @@ class Gnome final : public Character,
   void noticeFE();
   void stopNotice();
   void enableGotcha() override;
-  void makeBodyStatic() override;
   void makeBlack();
   void disableInput() { setBusy(true); }
   void enableInput() { setBusy(false); }
   // The caught sequence holds the hero busy directly.
   void setBusy(bool on) override { busy_ = on; }
+  // The caught pose freezes the body where it is.
+  void makeBodyStatic() override;
 
   // --- views ---
   void insertSkeleton() override;
   void toFrontSkeleton();
   void showLizard() {}
   void hideLizard() {}
-  const std::shared_ptr<eng::Skeleton>& sideSkeleton() const { return view(GnomeViewId::Side).skeleton(); }
-  // The side view's group (the caught sequence scales it).
-  eng::DisplayPtr skeleton() override { return view(GnomeViewId::Side).group(); }
+  const std::shared_ptr<eng::Skeleton>& skeleton() const { return view(GnomeViewId::Side).skeleton(); }
+  eng::DisplayPtr skeletonGroup() override;
   eng::DisplayPtr heroDisplay() override { return shared_from_this(); }
   GnomeView& view(GnomeViewId id) const { return *views_[static_cast<int>(id)]; }
   GnomeViewId shownView() const { return shown_; }

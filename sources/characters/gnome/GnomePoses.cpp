@@ -138,11 +138,6 @@ void Gnome::enableGotcha() {
   }
 }
 
-void Gnome::makeBodyStatic() {
-  if (gone()) return;
-  body_.setType(eng::BodyType::Static);
-}
-
 void Gnome::makeBlack() {
   if (gone()) return;
   view(GnomeViewId::Side).skeleton()->color = eng::Color{0.3f, 0.3f, 0.3f, 1};

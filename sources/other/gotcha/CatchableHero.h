@@ -36,7 +36,7 @@ class CatchableHero {
   // Brings the hero's view groups into its current parent, on top.
   virtual void insertSkeleton() = 0;
   // The group of the main (side) view's skeleton.
-  virtual eng::DisplayPtr skeleton() = 0;
+  virtual eng::DisplayPtr skeletonGroup() = 0;
 };
 
 }  // namespace tiptoe

@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "sources/base/customAudio.h"
 #include "sources/base/customTimer.h"
+#include "sources/characters/profesor.h"
 #include "sources/controls/controls.h"
 #include "sources/other/RateManager.h"
 #include "sources/other/gotcha/CatchableHero.h"
@@ -21,12 +22,7 @@ GotchaSound::GotchaSound(eng::Engine&) : sound(gameAudio().loadSfx(CaughtSequenc
 
 CaughtSequence::CaughtSequence(CustomScene& scene, const std::shared_ptr<CatchableHero>& hero,
                                const std::string& startScene, const std::vector<std::string>& scenesToRemove)
-    : hero_(hero), params_(tiptoe::restartParams(startScene, scenesToRemove)) {
-  if (auto managed = eng::composer().getScene(scene.sceneName()); managed.get() == &scene) {
-    scene_ = managed;
-    scenePtr_ = &scene;
-  }
-}
+    : scene_(scene.weak_from_this()), hero_(hero), params_(tiptoe::restartParams(startScene, scenesToRemove)) {}
 
 std::shared_ptr<CatchableHero> CaughtSequence::shownHero() const {
   auto hero = hero_.lock();
@@ -51,15 +47,19 @@ void CaughtSequence::start() {
     hero->stop();
     hero->setBusy(true);
   }
-  if (!scene_.expired()) scenePtr_->switching = true;
+  if (auto scene = scene_.lock()) scene->switching = true;
   if (auto hero = shownHero()) hero->disableKeyInput();
   if (auto* meter = NoiseMeter::fromShared()) meter->hide2();
 
+  // The scene's own timers: they hold still while the scene is paused.
   auto self = shared_from_this();
-  auto& timers = trackedTimers();
-  timers.createTimer(kSoundMs, [self] { self->playSound(); });
-  timers.createTimer(kOverlayMs, [self] { self->showOverlay(); });
-  timers.createTimer(kRestartMs, [self] { self->restart(); });
+  auto after = [this](double ms, std::function<void()> step) {
+    if (auto scene = scene_.lock()) scene->clock().after(ms, std::move(step));
+    else trackedTimers().createTimer(ms, std::move(step));
+  };
+  after(kSoundMs, [self] { self->playSound(); });
+  after(kOverlayMs, [self] { self->showOverlay(); });
+  after(kRestartMs, [self] { self->restart(); });
 }
 
 void CaughtSequence::showOverlay() {
@@ -88,14 +88,17 @@ void CaughtSequence::showOverlay() {
   display->y = inOverlay.y;
   hero->insertSkeleton();
 
-  auto& tw = eng::transition();
+  auto& clock = scene->clock();
   auto move = eng::TweenOptions::over(kZoomMs, eng::easing::inOutCubic);
-  move.tag = kZoomTag;
-  tw.to(display, move.set(eng::TweenProp::x, kZoomX).set(eng::TweenProp::y, kZoomY));
-  if (auto figure = hero->skeleton()) {
-    auto zoom = eng::TweenOptions::over(kZoomMs, eng::easing::inOutCubic);
-    zoom.tag = kZoomTag;
-    tw.to(figure, zoom.set(eng::TweenProp::xScale, kZoomScale).set(eng::TweenProp::yScale, kZoomScale));
+  zoom_.push_back(clock.tween(display, move.set(eng::TweenProp::x, kZoomX).set(eng::TweenProp::y, kZoomY)));
+  if (auto figure = hero->skeletonGroup()) {
+    // The views draw at the hero's point inside a group of their own, which scales about its
+    // origin; the group moves along so that the figure grows about the hero and stays on it.
+    const float endX = figure->x + (1 - kZoomScale) * kZoomX, endY = figure->y + (1 - kZoomScale) * kZoomY;
+    auto grow = eng::TweenOptions::over(kZoomMs, eng::easing::inOutCubic);
+    grow.set(eng::TweenProp::xScale, kZoomScale).set(eng::TweenProp::yScale, kZoomScale);
+    if (figure->parent() == display->parent()) grow.set(eng::TweenProp::x, endX).set(eng::TweenProp::y, endY);
+    zoom_.push_back(clock.tween(figure, grow));
   }
 }
 
@@ -110,9 +113,13 @@ void CaughtSequence::restart() {
   // The restart may drop the last holders of this sequence (the timers, the skip button).
   auto keep = shared_from_this();
 
-  eng::transition().cancelTag(kZoomTag);
+  for (auto& t : zoom_) t.cancel();
+  zoom_.clear();
   auto& shared = sharedData();
-  if (auto hero = shownHero()) hero->heroDisplay()->removeSelf();
+  if (auto hero = hero_.lock()) {
+    auto display = hero->heroDisplay();
+    if (display && !display->removed()) display->removeSelf();
+  }
   shared.gnome.reset();
   trackedTimers().flushAllTimers();
 
@@ -127,9 +134,14 @@ void CaughtSequence::restart() {
   channel_ = 0;
 }
 
+void preloadGotcha() {
+  eng::Engine::current().service<GotchaSound>();
+  profesorModule();
+}
+
 std::shared_ptr<CaughtSequence> gotcha(CustomScene& scene, const std::shared_ptr<CatchableHero>& hero,
                                        const std::string& startScene, const std::vector<std::string>& scenesToRemove) {
-  eng::Engine::current().service<GotchaSound>();
+  preloadGotcha();
   auto sequence = std::make_shared<CaughtSequence>(scene, hero, startScene, scenesToRemove);
   sequence->start();
   return sequence;

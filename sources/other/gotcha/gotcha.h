@@ -5,11 +5,11 @@
 // the scene restarts from scratch through the restart scene. The capture counts as a failure
 // in the level's rating; failures add up over the restarts of one run.
 //
-// Timeline (tracked timers, so the pause panel holds all of it):
+// Timeline (the scene's own timers and tweens, so the pause panel holds all of it):
 //   0       controls and inventory bar hidden, one failure counted, the hero brought to rest,
 //           busy and deaf to keys, the scene `switching`, the noise meter sliding out;
 //   1000 ms the professor overlay in the scene's view, the hero in the caught pose carried
-//           into it where it stood on screen and zoomed for 900 ms (tweens "gnomeZoomIn");
+//           into it where it stood on screen and zoomed for 900 ms;
 //   2000 ms the game-over sound;
 //   6000 ms or skip: the restart, which runs once: the zoom cancelled, the hero removed and
 //           the shared hero cleared, the tracked timers flushed, the restart scene entered
@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "anim/Tween.h"
 #include "audio/Audio.h"
 #include "core/Engine.h"
 #include "scene/SceneManager.h"
@@ -37,7 +38,6 @@ class CaughtSequence : public std::enable_shared_from_this<CaughtSequence> {
   static constexpr double kOverlayMs = 1000, kSoundMs = 2000, kRestartMs = 6000;
   static constexpr double kZoomMs = 900;
   static constexpr float kZoomX = -100, kZoomY = 70, kZoomScale = 1.5f;
-  static constexpr const char* kZoomTag = "gnomeZoomIn";
   static constexpr const char* kGameOverSound = "sounds/Cartoon_Crazy_Game_Over.mp3";
 
   CaughtSequence(CustomScene& scene, const std::shared_ptr<CatchableHero>& hero, const std::string& startScene,
@@ -58,11 +58,11 @@ class CaughtSequence : public std::enable_shared_from_this<CaughtSequence> {
   // The hero while it is on display, else null.
   std::shared_ptr<CatchableHero> shownHero() const;
 
-  std::weak_ptr<eng::Scene> scene_;
-  CustomScene* scenePtr_ = nullptr;  // valid while scene_ is
+  std::weak_ptr<CustomScene> scene_;
   std::weak_ptr<CatchableHero> hero_;
   eng::Params params_;
   std::weak_ptr<ProfEnter> overlay_;
+  std::vector<eng::Tween> zoom_;
   int channel_ = 0;
   bool restarted_ = false;
 };
@@ -73,6 +73,10 @@ class GotchaSound {
   explicit GotchaSound(eng::Engine& engine);
   eng::AudioHandle sound;
 };
+
+// Loads what the sequence shows and plays (the game-over sound, the professor's atlas page)
+// ahead of time; a sneaking scene calls it when it is built. gotcha calls it too.
+void preloadGotcha();
 
 // Starts the caught sequence in `scene` (a showing scene of the scene manager) and returns at
 // once. Gives the running sequence (tests look at it; nobody needs to keep it).

@@ -1,14 +1,19 @@
 #include "sources/ui/Preview/Preview.h"
 
 #include "anim/Tween.h"
-#include "sources/characters/Base/HoldableHero.h"
+#include "sources/characters/gnome/Gnome.h"
+#include "sources/sharedData.h"
 #include "sources/effects/easing/ui.h"
 #include "sources/ui/SpriteButton/Button.h"
 
 namespace tiptoe {
 
+std::shared_ptr<Preview> Preview::create(eng::ParentRef parent, float x, float y, const std::string& imagePath) {
+  return create(parent, x, y, imagePath, std::weak_ptr<ConversationHero>(sharedData().gnome));
+}
+
 std::shared_ptr<Preview> Preview::create(eng::ParentRef parent, float x, float y, const std::string& imagePath,
-                                         std::weak_ptr<HoldableHero> hero) {
+                                         std::weak_ptr<ConversationHero> hero) {
   auto overlay = eng::make<Preview>(parent.group);
   overlay->name = "Preview";
   overlay->hero_ = std::move(hero);
@@ -32,7 +37,7 @@ std::shared_ptr<Preview> Preview::create(eng::ParentRef parent, float x, float y
 }
 
 void Preview::show() {
-  if (auto hero = hero_.lock()) hero->doSthFE();
+  if (auto hero = hero_.lock()) hero->doSthFE(false);
   auto o = eng::TweenOptions::over(300, eng::easing::outQuad).set(eng::TweenProp::alpha, 1);
   std::weak_ptr<Preview> weak = std::static_pointer_cast<Preview>(shared_from_this());
   o.onComplete = [weak](const eng::DisplayPtr&) {

@@ -14,7 +14,7 @@
 
 namespace tiptoe {
 
-class HoldableHero;
+class ConversationHero;
 class SpriteButton;
 
 class Preview : public eng::Group {
@@ -24,9 +24,11 @@ class Preview : public eng::Group {
   static constexpr float kCloseX = 145, kCloseY = -120;
 
   // The overlay at (x, y), inserted into parent when one is given, showing the picture at
-  // imagePath; `hero` is held still while it is open (nothing when it is gone).
+  // imagePath; the hero of the shared record is held still while it is open.
+  static std::shared_ptr<Preview> create(eng::ParentRef parent, float x, float y, const std::string& imagePath);
+  // The same, holding `hero` still (nothing when it is gone).
   static std::shared_ptr<Preview> create(eng::ParentRef parent, float x, float y, const std::string& imagePath,
-                                         std::weak_ptr<HoldableHero> hero = {});
+                                         std::weak_ptr<ConversationHero> hero);
 
   eng::RectPtr bg;
   eng::ImagePtr kartka;
@@ -39,7 +41,7 @@ class Preview : public eng::Group {
   void hide();
 
  private:
-  std::weak_ptr<HoldableHero> hero_;
+  std::weak_ptr<ConversationHero> hero_;
 };
 
 }  // namespace tiptoe

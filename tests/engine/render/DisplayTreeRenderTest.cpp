@@ -78,3 +78,23 @@ TEST_F(RenderTest, SceneOfEveryKindDrawsWhereItShould) {
   SDL_FreeSurface(shot);
   if (const char* keep = std::getenv("TIPTOE_KEEP_SCREENSHOT")) r().screenshot(keep);
 }
+
+// Another GL context made current in between (a tool's, SDL's own renderer) must not take the
+// frame's drawing or reading.
+TEST_F(RenderTest, FramesDrawInTheirOwnContextWhateverIsCurrent) {
+  SDL_Window* other = SDL_CreateWindow("other", 0, 0, 64, 64, SDL_WINDOW_OPENGL);
+  ASSERT_NE(other, nullptr);
+  SDL_GLContext otherContext = SDL_GL_CreateContext(other);
+  ASSERT_NE(otherContext, nullptr);
+  auto box = newRect(nullptr, 100, 100, 40, 40);
+  box->setFillColor(0, 1, 0);
+  SDL_GL_MakeCurrent(other, otherContext);
+  engine_->step();
+  SDL_GL_MakeCurrent(other, otherContext);
+  EXPECT_THAT(at(100, 100), Rgb(0, 1, 0, 0.01));
+  SDL_GL_DeleteContext(otherContext);
+  SDL_DestroyWindow(other);
+  box->setFillColor(1, 0, 0);
+  engine_->step();
+  EXPECT_THAT(at(100, 100), Rgb(1, 0, 0, 0.01));
+}

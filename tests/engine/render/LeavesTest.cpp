@@ -243,6 +243,33 @@ TEST_F(RenderTest, NestedMasksIntersect) {
   EXPECT_THAT(at(300, 160), Rgb(1, 1, 1, 0.01)) << "the stencil is restored after the group";
 }
 
+// The stencil is cleared only after frames that wrote it: frames with and without masks, a
+// moved mask and a new frame buffer must each see a clean one.
+TEST_F(RenderTest, MasksStayRightFromFrameToFrame) {
+  auto g = newGroup(nullptr);
+  g->x = 200;
+  g->y = 160;
+  auto fill = newRect(g, 0, 0, 200, 200);
+  fill->setFillColor(1, 1, 0);
+  auto masked = [&](bool on) { g->mask = on ? std::make_shared<Group::Mask>(Group::Mask{"disc.png", 0, 0, 2, 2}) : nullptr; };
+  struct Step {
+    const char* name;
+    bool mask;
+    float x;
+    bool resize;
+  } steps[] = {{"masked", true, 200, false}, {"unmasked", false, 200, false}, {"masked again", true, 200, false},
+               {"moved", true, 120, false}, {"after a resize", true, 120, true}, {"unmasked after all", false, 120, false}};
+  for (const Step& s : steps) {
+    masked(s.mask);
+    g->x = s.x;
+    if (s.resize) r().resized(960, 640 + 2);
+    engine_->step();
+    EXPECT_THAT(at(s.x, 160), Rgb(1, 1, 0, 0.01)) << s.name;
+    EXPECT_THAT(at(s.x + 50, 160), s.mask ? Rgb(0, 0, 0, 0.01) : Rgb(1, 1, 0, 0.01)) << s.name;
+  }
+  r().resized(960, 640);
+}
+
 TEST_F(RenderTest, ContentIsLetterBoxedIntoTheDrawable) {
   r().resized(1000, 320);
   EXPECT_FLOAT_EQ(display().scale, 1);

@@ -301,10 +301,6 @@ TEST_F(RenderTest, PackedPicturesDrawTheSamePictureInFewerCalls) {
   engine_->step();
   packed = grab(r());
   ASSERT_GT(litPixels(own), 0u);
-  // Page coordinates differ from the picture's in their last bits: a channel may move one step.
-  ASSERT_EQ(own.rgba.size(), packed.rgba.size());
-  int worst = 0;
-  for (size_t i = 0; i < own.rgba.size(); ++i) worst = std::max(worst, std::abs(own.rgba[i] - packed.rgba[i]));
-  EXPECT_LE(worst, 1);
+  EXPECT_EQ(firstDifference(own, packed), "");
   EXPECT_LT(packed.drawCalls * 2, own.drawCalls) << packed.drawCalls << " packed, " << own.drawCalls << " apart";
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,17 +14,20 @@
 #include "anim/Tween.h"
 #include "audio/Audio.h"
 #include "core/Log.h"
+#include "files/Files.h"
 #include "input/Input.h"
 #include "render/Factories.h"
+#include "render/Renderer.h"
 #include "scene/SceneManager.h"
 #include "sources/Game.h"
 #include "sources/base/customTimer.h"
+#include "physics/Physics.h"
+#include "sources/characters/Base/OneWayPlatform.h"
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/characters/profesor.h"
 #include "sources/controls/action_buttons.h"
 #include "sources/controls/controls.h"
 #include "sources/other/RateManager.h"
-#include "sources/other/gotcha/CatchableHero.h"
 #include "sources/other/gotcha/gotcha.h"
 #include "sources/scenes/custom_scene.h"
 #include "sources/scenes/gotcha_scene.h"
@@ -39,62 +43,34 @@ namespace {
 
 constexpr const char* kLevel = "tests/sneaking";
 
-// A hero that notes what the sequence asks of it.
-struct FakeHero : eng::Group, CatchableHero {
-  std::vector<std::string> calls;
-  bool isClimbing = false, isPushing = false, isGripping = false, busy = false, keys = true;
-  eng::GroupPtr side;  // the side view's skeleton group
-
-  static std::shared_ptr<FakeHero> create(eng::ParentRef parent, float x, float y) {
-    auto hero = eng::make<FakeHero>(parent.group);
-    hero->x = x;
-    hero->y = y;
-    hero->side = eng::newGroup(hero.get());
-    return hero;
-  }
-  eng::DisplayPtr heroDisplay() override { return shared_from_this(); }
-  bool climbing() const override { return isClimbing; }
-  bool pushing() const override { return isPushing; }
-  bool gripping() const override { return isGripping; }
-  void endClimb(float vx, float vy) override {
-    note("endClimb " + std::to_string(static_cast<int>(vx)) + " " + std::to_string(static_cast<int>(vy)));
-    isClimbing = false;
-  }
-  void cancelPush() override {
-    note("cancelPush");
-    isPushing = false;
-  }
-  void endGrip() override {
-    note("endGrip");
-    isGripping = false;
-  }
-  void stop() override { note("stop"); }
-  void setBusy(bool b) override { busy = b; }
-  void disableKeyInput() override {
-    note("disableKeyInput");
-    keys = false;
-  }
-  void enableGotcha() override { note("enableGotcha"); }
-  void makeBodyStatic() override { note("makeBodyStatic"); }
-  void insertSkeleton() override { note("insertSkeleton"); }
-  eng::DisplayPtr skeleton() override { return side; }
-  void note(const std::string& what) { calls.push_back(what); }
-  bool called(const std::string& what) const { return std::count(calls.begin(), calls.end(), what) > 0; }
+struct Floor : eng::Rect, OneWayPlatform {
+  using eng::Rect::Rect;
 };
 
-// A sneaking level scene: makes a new hero at every entry, as the level scenes do. The shared
-// record holds a real hero; the sequence is handed the stand-in that notes its calls.
+// A sneaking level scene: a floor, and a new hero at every entry, as the level scenes make it.
 struct SneakingLevel : CustomScene {
-  std::shared_ptr<FakeHero> hero;
-  std::shared_ptr<Gnome> gnome;
+  static constexpr float kFloorTop = 250, kHeroX = 120;
+  std::shared_ptr<Gnome> hero;
+  std::shared_ptr<Floor> floor;
   std::string entryPosition;
-  void onCreate(eng::SceneEvent&) override { switching = false; }
+  void onCreate(eng::SceneEvent&) override {
+    switching = false;
+    floor = eng::make<Floor>(mainView, 2000.0f, 20.0f);
+    floor->x = 240;
+    floor->y = kFloorTop + 10;
+    floor->pObjectID = sharedData().getObjectID();
+    addBodyToScene(eng::physics().addBody(*floor, eng::BodyType::Static, {eng::FixtureDef::objectBox().withFriction(1)}));
+  }
   void willShow(eng::SceneEvent& e) override {
     entryPosition = e.get<std::string>("position");
-    hero = FakeHero::create(mainView, 120, 200);
-    gnome = Gnome::create();
-    mainView->insert(gnome);
-    sharedData().gnome = gnome;
+    hero = Gnome::create();
+    mainView->insert(hero);
+    hero->x = kHeroX;
+    hero->y = kFloorTop - 1 - Gnome::kFeet;
+    sharedData().gnome = hero;
+  }
+  void update(const FrameEvent& frame) override {
+    if (hero) hero->update(frame);
   }
 };
 
@@ -121,7 +97,9 @@ class Caught : public ::testing::Test {
     // The splash goes on to the main menu by itself; let it, so it cannot leave the level later.
     for (int i = 0; i < 60 * 20 && manager.currentName() != "sources/scenes/menu"; ++i) game.step();
     ASSERT_EQ(manager.currentName(), "sources/scenes/menu");
-    profesorModule().useFolder(std::string(TIPTOE_TEST_DATA) + "/data/profesor/");
+    // The professor of the game's files when the build made them, else the test skeleton.
+    if (!eng::files().exists("images/profesor/quillmere-profesor.json"))
+      profesorModule().useFolder(std::string(TIPTOE_TEST_DATA) + "/data/profesor/");
     manager.registerScene(kLevel, [this] {
       auto s = customScene().create<SneakingLevel>();
       built.push_back(s);
@@ -134,6 +112,8 @@ class Caught : public ::testing::Test {
     level = latest();
     ASSERT_TRUE(level && level->hero);
     hero = level->hero;
+    ms(500);  // the hero lands on the floor
+    ASSERT_TRUE(hero->onGround());
   }
   void TearDown() override {
     eng::removeLogSink(sink);
@@ -169,7 +149,7 @@ class Caught : public ::testing::Test {
   eng::SceneManager& manager = eng::composer();
   std::vector<std::weak_ptr<SneakingLevel>> built;
   std::shared_ptr<SneakingLevel> level;
-  std::shared_ptr<FakeHero> hero;
+  std::shared_ptr<Gnome> hero;
   double caughtAt = 0;
   std::vector<std::string> lines;
   int sink = 0;
@@ -178,7 +158,8 @@ class Caught : public ::testing::Test {
 }  // namespace
 
 TEST_F(Caught, TheTimelineEndsInAFreshSceneWithANewHeroAndTheFailureCounted) {
-  hero->isPushing = true;
+  hero->push(Direction::Right);
+  ASSERT_TRUE(hero->pushing());
   const eng::Vec2 standing = hero->localToContent({0, 0});
   auto run = catchHero();
 
@@ -186,11 +167,14 @@ TEST_F(Caught, TheTimelineEndsInAFreshSceneWithANewHeroAndTheFailureCounted) {
   EXPECT_FALSE(controlsShown());
   EXPECT_FALSE(inventoryShown());
   EXPECT_EQ(failures(), 1);
-  EXPECT_EQ(hero->calls, (std::vector<std::string>{"cancelPush", "stop", "disableKeyInput"}));
-  EXPECT_TRUE(hero->busy);
+  EXPECT_FALSE(hero->pushing()) << "the push ends at once";
+  EXPECT_TRUE(hero->busy());
+  EXPECT_FALSE(hero->keysEnabled());
+  EXPECT_EQ(hero->direction(), Direction::None);
   EXPECT_TRUE(level->switching);
   EXPECT_TRUE(NoiseMeter::fromShared()->hidden);
-  EXPECT_EQ(run->restartParams().count("scenesToRemove"), 1u);
+  ms(300);
+  EXPECT_NEAR(hero->localToContent({0, 0}).x, standing.x, 1) << "the hero freezes in place";
 
   until(980);
   EXPECT_FALSE(run->overlay());
@@ -199,21 +183,35 @@ TEST_F(Caught, TheTimelineEndsInAFreshSceneWithANewHeroAndTheFailureCounted) {
   ASSERT_TRUE(overlay);
   EXPECT_EQ(overlay->parent(), level->view.get());
   ASSERT_TRUE(overlay->profesor);
-  EXPECT_TRUE(hero->called("enableGotcha"));
-  EXPECT_TRUE(hero->called("makeBodyStatic"));
-  EXPECT_TRUE(hero->called("insertSkeleton"));
-  // Carried into the overlay, in front of the curtain, where it stood on screen.
+  EXPECT_TRUE(hero->gotchaEffect());
+  EXPECT_EQ(hero->body().type(), eng::BodyType::Static);
+  // Carried into the overlay with its views, in front of the curtain, where it stood on screen.
   EXPECT_EQ(hero->parent(), overlay.get());
-  EXPECT_GT(hero->index(), overlay->black->index());
+  auto side = hero->skeletonGroup();
+  ASSERT_TRUE(side);
+  EXPECT_EQ(side->parent(), overlay.get());
+  EXPECT_GT(side->index(), overlay->black->index());
   const eng::Vec2 carried = hero->localToContent({0, 0});
   EXPECT_NEAR(carried.x, standing.x, 3);
   EXPECT_NEAR(carried.y, standing.y, 3);
+  const eng::Vec2 unzoomed = side->localToContent({hero->x, hero->y});
+  const eng::Vec2 viewOffset{unzoomed.x - carried.x, unzoomed.y - carried.y};
 
   until(2000);  // the zoom has ended
+  // To be looked at: TIPTOE_SCREENSHOT_DIR=<folder> writes the caught frame as caught.png.
+  if (const char* dir = std::getenv("TIPTOE_SCREENSHOT_DIR")) {
+    eng::renderer().renderNow();
+    eng::renderer().screenshot(std::string(dir) + "/caught.png");
+  }
   EXPECT_FLOAT_EQ(hero->x, CaughtSequence::kZoomX);
   EXPECT_FLOAT_EQ(hero->y, CaughtSequence::kZoomY);
-  EXPECT_FLOAT_EQ(hero->side->xScale, 1.5f);
-  EXPECT_FLOAT_EQ(hero->side->yScale, 1.5f);
+  EXPECT_FLOAT_EQ(side->xScale, 1.5f);
+  EXPECT_FLOAT_EQ(side->yScale, 1.5f);
+  // Enlarged about the hero: its point in the views' space still lands where it did unzoomed.
+  const eng::Vec2 drawn = side->localToContent({hero->x, hero->y});
+  const eng::Vec2 body = hero->localToContent({0, 0});
+  EXPECT_NEAR(drawn.x - body.x, viewOffset.x, 0.01);
+  EXPECT_NEAR(drawn.y - body.y, viewOffset.y, 0.01);
 
   until(5980);
   EXPECT_EQ(manager.currentName(), kLevel);
@@ -234,7 +232,8 @@ TEST_F(Caught, TheTimelineEndsInAFreshSceneWithANewHeroAndTheFailureCounted) {
   EXPECT_EQ(fresh->entryPosition, "left");
   ASSERT_TRUE(fresh->hero);
   EXPECT_NE(fresh->hero, hero);
-  EXPECT_EQ(sharedData().gnome, fresh->gnome);
+  EXPECT_EQ(sharedData().gnome, fresh->hero);
+  EXPECT_FALSE(fresh->hero->busy());
   EXPECT_FALSE(fresh->switching);
   EXPECT_EQ(failures(), 1);
   EXPECT_EQ(builds(), 2);
@@ -260,7 +259,9 @@ TEST_F(Caught, TheRestartRunsOnceWhateverAsksForItAgain) {
     auto overlay = run->overlay();
     ASSERT_TRUE(overlay);
     const int channel = run->soundChannel();
-    EXPECT_EQ(channel > 0 || !eng::audio().available(), c.soundStarted || !eng::audio().available());
+    if (eng::audio().available()) {
+      EXPECT_EQ(channel > 0, c.soundStarted);
+    }
     auto skip = overlay->skipButton;
     tap(*skip);
     EXPECT_TRUE(run->restarted());
@@ -279,9 +280,11 @@ TEST_F(Caught, TheRestartRunsOnceWhateverAsksForItAgain) {
     EXPECT_EQ(manager.currentName(), kLevel);
     EXPECT_EQ(run->soundChannel(), 0) << "the sound never starts after a skip";
     EXPECT_EQ(failures(), failuresBefore + 1);
-    // The next round is caught in the fresh scene.
+    // The next round is caught in the fresh scene, by its new hero.
     level = latest();
     ASSERT_TRUE(level && level->hero);
+    EXPECT_NE(level->hero, hero);
+    EXPECT_EQ(sharedData().gnome, level->hero);
     hero = level->hero;
   }
   // Caught three times in one run: the failures add up.
@@ -299,78 +302,60 @@ TEST_F(Caught, ThePausePanelHoldsEverythingAndItGoesOnAfterwards) {
   ms(480);
   EXPECT_FALSE(run->overlay());
   ms(40);
-  ASSERT_TRUE(run->overlay());
-  // The overlay notes a pause of its own.
+  ASSERT_TRUE(run->overlay()) << "the overlay comes 500 ms after the panel closed";
+  // A pause while the overlay shows: it notes it, and the zoom holds.
+  ms(200);
   eng::runtime().dispatch("pause");
+  const float zoomX = hero->x;
+  ms(1000);
+  EXPECT_FLOAT_EQ(hero->x, zoomX);
   eng::runtime().dispatch("resume");
   EXPECT_EQ(logged("pause - skipbutton"), 1);
   EXPECT_EQ(logged("resume - skipbutton"), 1);
-  ms(5500 - (game.engine().now() - resumedAt) - 20);
+  ms(5500 + 1000 - (game.engine().now() - resumedAt) - 20);
   EXPECT_FALSE(run->restarted());
   ms(40);
-  EXPECT_TRUE(run->restarted());
+  EXPECT_TRUE(run->restarted()) << "the restart 5.5 s after the panel closed, plus the second pause";
   EXPECT_EQ(manager.currentName(), scenes::gotcha_scene::kName);
 }
 
 TEST_F(Caught, AHeroThatLeftTheDisplayIsNeverTouchedAgain) {
   auto run = catchHero();
   hero->removeSelf();
-  hero->calls.clear();
   until(1100);
-  EXPECT_TRUE(run->overlay()) << "the overlay still comes";
-  EXPECT_TRUE(hero->calls.empty());
-  EXPECT_EQ(hero->x, 120);
+  auto overlay = run->overlay();
+  EXPECT_TRUE(overlay) << "the overlay still comes";
+  EXPECT_FALSE(hero->gotchaEffect());
+  EXPECT_EQ(hero->parent(), nullptr);
+  EXPECT_NE(hero->skeletonGroup()->parent(), overlay.get());
   until(6100);
   EXPECT_TRUE(run->restarted());
-  EXPECT_TRUE(hero->calls.empty());
   ms(500);
-  EXPECT_EQ(builds(), 2);
   EXPECT_EQ(manager.currentName(), kLevel);
+  EXPECT_EQ(builds(), 2);
+  EXPECT_TRUE(latest()->hero && !latest()->hero->removed());
 }
 
-TEST_F(Caught, AClimbEndsWhereTheHeroIsAndAGripLetsGo) {
-  hero->isClimbing = true;
-  hero->isGripping = true;
+TEST_F(Caught, AClimbEndsWhereTheHeroIsWithNoSpeed) {
+  hero->climb(hero->x, hero->y - 100, 2000, [] {});
+  ms(500);
+  ASSERT_TRUE(hero->climbing());
+  const float y = hero->y;
   catchHero();
-  EXPECT_EQ(hero->calls, (std::vector<std::string>{"endClimb 0 0", "endGrip", "stop", "disableKeyInput"}));
   EXPECT_EQ(logged("endCLimb"), 1);
+  EXPECT_FALSE(hero->climbing());
+  EXPECT_TRUE(hero->busy());
+  const eng::Vec2 v = hero->body().linearVelocity();
+  EXPECT_NEAR(v.x, 0, 1e-3);
+  EXPECT_NEAR(v.y, 0, 1e-3);
+  EXPECT_NEAR(hero->y, y, 1);
 }
 
-// The real hero caught in the middle of a climb: it lets go where it is, in the caught pose,
-// with no keys and a body that stays put, is carried into the overlay with its views, and is
-// gone for good once the restart removed it.
-TEST_F(Caught, TheRealHeroCaughtWhileClimbingStopsWhereItIsAndGoesWithTheRestart) {
-  auto gnome = level->gnome;
-  ASSERT_TRUE(gnome);
-  gnome->x = 160;
-  gnome->y = 200;
-  gnome->climb(160, 150, 1000, [] {});
-  ms(300);
-  ASSERT_TRUE(gnome->climbing());
-  auto run = gotcha(*level, gnome, kLevel, {kLevel});
-  caughtAt = game.engine().now();
-  EXPECT_FALSE(gnome->climbing());
-  EXPECT_TRUE(gnome->busy());
-  EXPECT_FALSE(gnome->keysEnabled());
-  const float y = gnome->y;
-  until(1500);
-  EXPECT_TRUE(gnome->gotchaEffect());
-  EXPECT_EQ(gnome->shownView(), GnomeViewId::Side);
-  EXPECT_EQ(gnome->view(GnomeViewId::Side).state()->current(0)->name(), "scared");
-  EXPECT_EQ(gnome->body().type(), eng::BodyType::Static);
-  EXPECT_EQ(gnome->view(GnomeViewId::Side).group()->parent(), gnome->parent()) << "its views came along";
-  EXPECT_NE(gnome->y, y) << "carried to the zoom spot";
-  until(6100);
-  EXPECT_TRUE(run->restarted());
-  EXPECT_TRUE(gnome->removed());
-  // Whatever still holds the old hero reaches nothing.
-  gnome->go(Direction::Right);
-  gnome->endClimb(0, 0);
-  gnome->update(FrameEvent{1.0 / 60, 0});
-  EXPECT_FALSE(gnome->body().valid());
-  ms(300);
-  auto fresh = latest();
-  ASSERT_TRUE(fresh && fresh->gnome);
-  EXPECT_NE(fresh->gnome, gnome);
-  EXPECT_EQ(sharedData().gnome, fresh->gnome);
+TEST_F(Caught, AGripLetsGo) {
+  hero->grip();
+  ASSERT_TRUE(hero->gripping());
+  catchHero();
+  EXPECT_EQ(logged("endGrip"), 1);
+  EXPECT_FALSE(hero->gripping());
+  EXPECT_TRUE(hero->busy());
 }

@@ -43,7 +43,7 @@ TEST_F(Life, ViewsFollowTheHeroIntoItsParentAndOnlyOneShows) {
 TEST_F(Life, ARemovedHeroParksItsViewsForTheNextOneAndIgnoresEveryCall) {
   heroOnFloor(0);
   auto first = hero;
-  auto sideSkeleton = first->sideSkeleton();
+  auto sideSkeleton = first->skeleton();
   first->removeSelf();
   auto& cache = tiptoe::gnomeViewCache();
   EXPECT_EQ(first->view(GnomeViewId::Side).group()->parent(), cache.parking.get());
@@ -65,7 +65,7 @@ TEST_F(Life, ARemovedHeroParksItsViewsForTheNextOneAndIgnoresEveryCall) {
   EXPECT_EQ(first->x, x);
   // The next hero takes the parked views.
   makeHero(0, 200);
-  EXPECT_EQ(hero->sideSkeleton(), sideSkeleton);
+  EXPECT_EQ(hero->skeleton(), sideSkeleton);
   frames(1);
   EXPECT_EQ(hero->view(GnomeViewId::Side).group()->parent(), world.get());
 }
@@ -91,12 +91,12 @@ TEST_F(Life, AHeroRemovedAfterTheNextOneWasMadeLeavesItsViewsToIt) {
 
 TEST_F(Life, ViewsRemovedWithTheirSceneAreLoadedAgainForTheNextHero) {
   heroOnFloor(0);
-  auto sideSkeleton = hero->sideSkeleton();
+  auto sideSkeleton = hero->skeleton();
   world->removeSelf();  // the scene goes, hero and views with it
   EXPECT_TRUE(hero->removed());
   world = eng::newGroup(nullptr);
   makeHero(0, 200);
-  EXPECT_NE(hero->sideSkeleton(), sideSkeleton);
+  EXPECT_NE(hero->skeleton(), sideSkeleton);
   EXPECT_FALSE(hero->view(GnomeViewId::Side).group()->removed());
   frames(1);
   EXPECT_EQ(hero->view(GnomeViewId::Side).group()->parent(), world.get());

@@ -15,7 +15,7 @@
 #include "render/Renderer.h"
 #include "skeletal/AnimationState.h"
 #include "skeletal/Skeleton.h"
-#include "sources/characters/Base/HoldableHero.h"
+#include "sources/ui/NewDialog/Hero.h"
 #include "sources/characters/profesor.h"
 #include "sources/ui/Preview/Preview.h"
 #include "sources/ui/ProfEnter/Panel.h"
@@ -200,9 +200,9 @@ TEST_F(Overlays, TheButtonPushCallsItsHookWhenItEnds) {
 
 namespace {
 
-struct HeldHero : HoldableHero {
+struct HeldHero : ConversationHero {
   std::vector<std::string> calls;
-  void doSthFE() override { calls.push_back("doSthFE"); }
+  void doSthFE(bool keepSideView) override { calls.push_back(keepSideView ? "doSthFE side" : "doSthFE"); }
   void stopDoinSth() override { calls.push_back("stopDoinSth"); }
   void stop() override { calls.push_back("stop"); }
 };
