@@ -449,6 +449,29 @@ def chain_link(name, w, h):
     doc.write(f"images/{name}.svg")
 
 
+def chain_strip():
+    """images/chain.png at 0.5: a hanging chain 800 px long (400 units), links alternately seen
+    from the face and the edge, for the pulley rig of the next level."""
+    w, h = 24, 800
+    doc = Doc(w, h)
+    for i, y in enumerate(range(0, h, 20)):
+        if i % 2 == 0:
+            doc.add(f'<rect x="4" y="{y + 2}" width="16" height="24" rx="8" fill="none" stroke="{OUT}" stroke-width="5"/>'
+                    f'<rect x="4" y="{y + 2}" width="16" height="24" rx="8" fill="none" stroke="#a0a4b8" stroke-width="2.5"/>')
+        else:
+            doc.add(f'<rect x="9" y="{y}" width="6" height="28" rx="3" fill="#a0a4b8" stroke="{OUT}" stroke-width="3"/>')
+    doc.write("images/chain.svg")
+
+
+def chain_mask():
+    """images/chain_mask.png, a mask at one unit a px centred on the pulley line: the chains show
+    only below its middle."""
+    w, h = 1400, 1000
+    doc = Doc(w, h)
+    doc.add(f'<rect y="{h / 2}" width="{w}" height="{h / 2}" fill="#ffffff"/>')
+    doc.write("images/chain_mask.svg")
+
+
 def main():
     background()
     frame()
@@ -467,6 +490,9 @@ def main():
     pot()
     doctor()
     chain_link("ogniwo", 16, 10)
+    chain_link("ogniwo2", 16, 10)
+    chain_strip()
+    chain_mask()
 
 
 if __name__ == "__main__":
