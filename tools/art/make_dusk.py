@@ -45,7 +45,8 @@ def sky(pal, seed, dusk):
         cid = doc.uid("moon")
         doc.define(f'<clipPath id="{cid}"><circle cx="{lx}" cy="{ly}" r="{mr}"/></clipPath>')
         doc.add(f'<circle cx="{lx}" cy="{ly}" r="{mr}" fill="{pal["moon"]}"/>'
-                f'<g clip-path="url(#{cid})"><circle cx="{lx - 20}" cy="{ly - 20}" r="{mr * 1.02}" fill="none" stroke="{pal["moon_shade"]}" stroke-width="28"/></g>'
+                f'<g clip-path="url(#{cid})"><circle cx="{lx + 16}" cy="{ly + 16}" r="{mr}" fill="{pal["moon_shade"]}"/>'
+                f'<circle cx="{lx - 10}" cy="{ly - 10}" r="{mr * 0.98:.1f}" fill="{pal["moon"]}"/></g>'
                 f'<circle cx="{lx - 24}" cy="{ly - 16}" r="13" fill="{pal["moon_shade"]}"/><circle cx="{lx + 20}" cy="{ly + 28}" r="8" fill="{pal["moon_shade"]}"/>')
     # long cloud streaks lit from below-left at dusk, dim puffs at night
     for cx, cy, s in ((900, 250, 1.3), (1500, 160, 1.0), (1900, 330, 0.9), (600, 380, 0.8)):
