@@ -1,5 +1,6 @@
 #include "sources/characters/gnome/Gnome.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include "core/Log.h"

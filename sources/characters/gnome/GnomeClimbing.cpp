@@ -126,7 +126,7 @@ void Gnome::setPosition(float px, float py) {
 void Gnome::lookAt(float contentX, float contentY) {
   if (gone()) return;
   const eng::Vec2 c = localToContent({0, 0});
-  const float angle = -std::atan2(contentY - c.y, contentX - c.x) * 180.0f / 3.14159265f;
+  const float angle = -eng::radToDeg(std::atan2(contentY - c.y, contentX - c.x));
   if (angle > 90) return;
   targetHeadAngle_ = angle;
 }

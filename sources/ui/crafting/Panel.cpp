@@ -185,6 +185,8 @@ bool Crafting::dragTouch(const CraftingPanelItemPtr& item, eng::TouchEvent& ev) 
 
 bool Crafting::craft(const CraftingPanelItemPtr& cellItem, const CraftingPanelItemPtr& droppedItem) {
   if (!cellItem || !droppedItem || cellItem == droppedItem || !cellItem->base || !droppedItem->base) return false;
+  // An item still flying into the bar is not an ingredient yet.
+  if (!cellItem->base->inserted || !droppedItem->base->inserted) return false;
   const Recipe* recipe = findRecipe(cellItem->base->itemName, droppedItem->base->itemName);
   if (!recipe) return false;
   RecipeResult result = recipe->result;

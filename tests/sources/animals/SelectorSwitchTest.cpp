@@ -128,7 +128,9 @@ TEST_F(SelectorSwitch, FilledAtShowShownASecondLaterAndEveryAvatarOnScreen) {
     EXPECT_GE(c.x - 16, ox) << k;
     EXPECT_LE(c.x + 16, ox + W) << k;
     EXPECT_GE(c.y - 16, oy) << k;
-    if (k > 0) EXPECT_LT(c.x, avatar(k - 1).x);
+    if (k > 0) {
+      EXPECT_LT(c.x, avatar(k - 1).x);
+    }
   }
   EXPECT_NEAR(avatar(0).x, ox + W - 20, 0.01);
 }

@@ -242,3 +242,20 @@ TEST_F(Life, TheWalkSoundsItsFootstepsAndTheAirSilencesThem) {
 
 }  // namespace
 }  // namespace hero_test
+
+namespace hero_test {
+namespace {
+
+TEST_F(Life, LookingAtAPointRecordsItsAngleUnlessItIsBehindTheHero) {
+  heroOnFloor(100);
+  const eng::Vec2 c = hero->localToContent({0, 0});
+  hero->lookAt(c.x + 50, c.y - 50);  // up and ahead
+  EXPECT_NEAR(hero->targetHeadAngle(), 45, 0.01);
+  hero->lookAt(c.x - 50, c.y - 50);  // 135 degrees: ignored
+  EXPECT_NEAR(hero->targetHeadAngle(), 45, 0.01);
+  hero->lookAt(c.x + 50, c.y + 50);
+  EXPECT_NEAR(hero->targetHeadAngle(), -45, 0.01);
+}
+
+}  // namespace
+}  // namespace hero_test

@@ -4,6 +4,7 @@
 #include "scene/SceneManager.h"
 #include "sources/base/PushableObject.h"
 #include "sources/controls/action_buttons.h"
+#include "sources/controls/direction_buttons.h"
 #include "sources/controls/controls.h"
 #include "sources/other/interactive_item.h"
 #include "tests/sources/hero/HeroFixture.h"
@@ -110,6 +111,35 @@ TEST_F(PushItem, AStoneRemovedWhileHeldIsLetGoSafely) {
   ms(1000);
   EXPECT_NEAR(hero->x, x, 0.5);
   EXPECT_TRUE(tut.empty()) << "no push was completed";
+}
+
+}  // namespace
+}  // namespace hero_test
+
+namespace hero_test {
+namespace {
+
+// The on-screen arrows and the jump button reach the hero through the key routing; taking
+// the keys away and giving them back makes a held arrow walk the hero on at once.
+TEST_F(PushItem, TheOnScreenButtonsWalkAndJumpTheHero) {
+  stone->removeSelf();
+  auto& arrows = tiptoe::directionButtons();
+  arrows.leftArrowPressed();
+  EXPECT_EQ(hero->direction(), Direction::Left);
+  ms(300);
+  EXPECT_LT(hero->x, 100);
+  hero->disableKeyInput();
+  EXPECT_EQ(hero->direction(), Direction::None);
+  hero->enableKeyInput();
+  EXPECT_EQ(hero->direction(), Direction::Left) << "the held arrow was sent again";
+  arrows.leftArrowReleased();
+  EXPECT_EQ(hero->direction(), Direction::None);
+  ms(300);
+  tiptoe::actionButtons().jumpButtonPressed();
+  EXPECT_TRUE(hero->jumping());
+  tiptoe::actionButtons().jumpButtonReleased();
+  ms(200);
+  EXPECT_FALSE(hero->onGround());
 }
 
 }  // namespace

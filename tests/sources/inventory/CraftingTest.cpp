@@ -219,6 +219,24 @@ TEST_F(CraftingPanelTest, ARecipeInThePanelPutsTheResultInTheTargetCell) {
   EXPECT_EQ(names(), (std::vector<std::string>{"key", "food"}));
 }
 
+TEST_F(CraftingPanelTest, AnItemStillArrivingIsNoIngredient) {
+  give("Can", "images/UI/INV/puszka.png");
+  crafting().show();
+  ms(400);
+  auto arriving = bar->addItem("images/UI/INV/otwieracz.png", "tools", true);
+  ASSERT_FALSE(arriving->inserted);
+  auto tools = crafting().addItem(arriving, 1, 0);
+  drag(cell(1, 0), cell(0, 0));  // onto the can before it has landed
+  ms(200);
+  EXPECT_EQ(crafting().getItem(0, 0)->base->itemName, "Can");
+  EXPECT_EQ(cellOf(tools), std::make_pair(1, 0));
+  ms(1500);
+  ASSERT_TRUE(arriving->inserted);
+  drag(cell(1, 0), cell(0, 0));  // landed: now it combines
+  ASSERT_NE(crafting().getItem(0, 0), nullptr);
+  EXPECT_EQ(crafting().getItem(0, 0)->base->itemName, "food");
+}
+
 TEST_F(CraftingPanelTest, HidingTwiceSendsHiddenOnceAndAQuickReopenKeepsItsCells) {
   give("key");
   crafting().hide();  // not shown: nothing
