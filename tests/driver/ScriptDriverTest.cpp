@@ -81,6 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"wait 1\nrepeat 2\nwait 1\n", "line 2: repeat without end"},
                       BadLine{"end\n", "line 1: end without repeat"},
                       BadLine{"repeat 0\nend\n", "line 1: bad repeat: repeat 0"},
+                      BadLine{"repeat 1e300\nwait 1\nend\n", "line 1: bad repeat: repeat 1e300"},
+                      BadLine{"repeat nan\nwait 1\nend\n", "line 1: bad repeat: repeat nan"},
+                      // Nested blocks multiply: 200 x 200 x 200 steps are refused unbuilt.
+                      BadLine{"repeat 200\nrepeat 200\nrepeat 200\nwait 1\nend\nend\nend\n",
+                              "line 1: repeat unrolls to more than 1000000 steps"},
+                      // Counts the runner steps through: no nan, inf or past int.
+                      BadLine{"wait nan\n", "line 1: bad wait: nan"},
+                      BadLine{"wait 1e300\n", "line 1: bad wait: 1e300"},
+                      BadLine{"wait infms\n", "line 1: bad wait: infms"},
+                      BadLine{"press left nan\n", "line 1: bad frame count"},
+                      BadLine{"wait scene menu -1\n", "line 1: bad frame limit"},
                       BadLine{"repeat 2\nwait $j\nend\n", "line 2: bad wait: $j"}));
 
 namespace {
