@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 PRESET ?= release
 
-.PHONY: deps build play test bench asan fuzz-build fuzz fuzz-smoke clean
+.PHONY: deps build play test bench asan fuzz-build fuzz fuzz-smoke soak clean
 
 deps:
 	bash scripts/install-deps
@@ -36,6 +36,12 @@ fuzz: fuzz-build
 
 fuzz-smoke: fuzz-build
 	bash scripts/fuzz 3
+
+# Seeded random-input soaks through the script driver: SOAK_SEEDS seeds of SOAK_FRAMES frames.
+SOAK_FRAMES ?= 100000
+SOAK_SEEDS ?= 10
+soak: build
+	PRESET=$(PRESET) bash scripts/soak $(SOAK_FRAMES) 1 $(SOAK_SEEDS)
 
 clean:
 	rm -rf build

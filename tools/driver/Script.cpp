@@ -1,6 +1,7 @@
 #include "Script.h"
 
 #include <climits>
+#include <cmath>
 #include <sstream>
 
 namespace driver {
@@ -172,6 +173,10 @@ ParseResult parseScript(const std::string& text) {
     } else if (op == "tap" && w.size() == 3) {
       s.op = "tap";
       if (!toNumber(w[1], s.number) || !toNumber(w[2], s.number2)) return fail("bad coordinates");
+    } else if (op == "soak" && w.size() == 3) {
+      s.op = "soak";
+      if (!toFrames(w[1], s.number) || !toFrames(w[2], s.number2) || s.number2 != std::floor(s.number2))
+        return fail("bad soak: " + restAfter(line, 1));
     } else if (op == "draw" && w.size() == 2 && (w[1] == "on" || w[1] == "off")) {
       s.op = "draw";
       s.args = {w[1]};

@@ -17,6 +17,7 @@
 //   log mark                        from here on, "so far" means since this step
 //   wait scene <name> [max frames]  step until <name> is current (default 600 frames)
 //   wait log <text> [max frames]    step until a log line contains <text>
+//   soak <frames> <seed>            seeded random taps, drags and keys, hostile values too
 //   repeat <n> ... end              the lines between, n times; "$i" in them is the pass, 1..n
 //                                   (a script unrolls to at most kMaxScriptSteps steps)
 #include <string>
