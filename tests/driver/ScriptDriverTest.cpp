@@ -190,6 +190,16 @@ struct SoakRecorder {
 };
 }  // namespace
 
+// Vertical tabs and form feeds split words too: a line of them is blank, not a step without
+// a name.
+TEST(ScriptParse, LinesOfOtherWhitespaceAreBlank) {
+  for (const char* text : {"\v\nwait 1\n", "wait 1\n\f\n", " \f\v\t\nwait 1\n"}) {
+    auto r = parseScript(text);
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.steps.size(), 1u);
+  }
+}
+
 TEST(ScriptSoak, ParsesFramesAndSeed) {
   auto r = parseScript("soak 600 42\n");
   ASSERT_EQ(r.error, "");

@@ -7,10 +7,13 @@
 namespace driver {
 namespace {
 
+// Every byte the word splitting below counts as a space, so a trimmed line has a first word.
+constexpr const char* kSpaces = " \t\r\v\f";
+
 std::string trim(const std::string& s) {
-  size_t a = s.find_first_not_of(" \t\r");
+  size_t a = s.find_first_not_of(kSpaces);
   if (a == std::string::npos) return "";
-  size_t b = s.find_last_not_of(" \t\r");
+  size_t b = s.find_last_not_of(kSpaces);
   return s.substr(a, b - a + 1);
 }
 
