@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 PRESET ?= release
 
-.PHONY: deps build play test bench asan clean
+.PHONY: deps build play test bench asan fuzz-build fuzz fuzz-smoke soak clean
 
 deps:
 	bash scripts/install-deps
@@ -23,6 +23,25 @@ bench: build
 
 asan:
 	$(MAKE) test PRESET=asan
+
+# libFuzzer programs (preset fuzz: clang, ASan, UBSan), one per reader of outside data.
+# `make fuzz` gives each FUZZ_SECONDS; `make fuzz-smoke` a few seconds each.
+FUZZ_SECONDS ?= 60
+fuzz-build: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
+fuzz: fuzz-build
+	bash scripts/fuzz $(FUZZ_SECONDS)
+
+fuzz-smoke: fuzz-build
+	bash scripts/fuzz 3
+
+# Seeded random-input soaks through the script driver: SOAK_SEEDS seeds of SOAK_FRAMES frames.
+SOAK_FRAMES ?= 100000
+SOAK_SEEDS ?= 10
+soak: build
+	PRESET=$(PRESET) bash scripts/soak $(SOAK_FRAMES) 1 $(SOAK_SEEDS)
 
 clean:
 	rm -rf build

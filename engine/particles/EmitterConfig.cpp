@@ -1,6 +1,9 @@
 #include "particles/EmitterConfig.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 
 namespace eng {
 namespace {
@@ -8,6 +11,24 @@ namespace {
 float num(const nlohmann::json& j, const char* key, float def) {
   auto it = j.find(key);
   return it != j.end() && it->is_number() ? it->get<float>() : def;
+}
+
+// A whole number: values past int (a float of them is infinite) are clamped before the cast,
+// which would be undefined for them.
+int whole(const nlohmann::json& j, const char* key, int def) {
+  auto it = j.find(key);
+  if (it == j.end() || !it->is_number()) return def;
+  double v = it->get<double>();
+  if (std::isnan(v)) return def;
+  return static_cast<int>(std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+// A GL blend factor; a number no factor can be keeps the default.
+uint32_t factor(const nlohmann::json& j, const char* key, uint32_t def) {
+  auto it = j.find(key);
+  if (it == j.end() || !it->is_number()) return def;
+  double v = it->get<double>();
+  return v >= 0 && v <= static_cast<double>(UINT32_MAX) ? static_cast<uint32_t>(v) : def;
 }
 
 Color colour(const nlohmann::json& j, const std::string& prefix, Color def) {
@@ -33,7 +54,7 @@ EmitterConfig EmitterConfig::fromJson(const nlohmann::json& j) {
   if (!j.is_object()) return c;
   if (auto it = j.find("title"); it != j.end() && it->is_string()) c.title = it->get<std::string>();
   if (auto it = j.find("textureFileName"); it != j.end() && it->is_string()) c.textureFileName = it->get<std::string>();
-  c.maxParticles = std::clamp(static_cast<int>(num(j, "maxParticles", 100)), 0, 100000);
+  c.maxParticles = std::clamp(whole(j, "maxParticles", 100), 0, 100000);
   c.lifespan = std::max(0.f, num(j, "particleLifespan", 1));
   c.lifespanVariance = num(j, "particleLifespanVariance", 0);
   c.angle = num(j, "angle", 0);
@@ -62,17 +83,16 @@ EmitterConfig EmitterConfig::fromJson(const nlohmann::json& j) {
   c.sourceVarianceY = num(j, "sourcePositionVariancey", 0);
   c.duration = num(j, "duration", -1);
   c.emissionRate = num(j, "emissionRate", -1);
-  c.material = blendOf(static_cast<uint32_t>(num(j, "blendFuncSource", 770)),
-                       static_cast<uint32_t>(num(j, "blendFuncDestination", 771)));
+  c.material = blendOf(factor(j, "blendFuncSource", 770), factor(j, "blendFuncDestination", 771));
   if (auto it = j.find("blend"); it != j.end() && it->is_string()) {
     c.material = Material{};
     c.material.blend = *it == "add" || *it == "additive" ? BlendMode::Add : BlendMode::Normal;
   }
   c.particleScale = num(j, "particleScale", 1);
   c.radius = std::max(0.f, num(j, "radius", 0));
-  c.emissionCount = static_cast<int>(num(j, "emissionCount", -1));
+  c.emissionCount = whole(j, "emissionCount", -1);
   c.emissionInterval = std::max(0.f, num(j, "emissionInterval", 0)) / 1000;
-  c.particlesPerEmission = std::max(0, static_cast<int>(num(j, "particlesPerEmission", 1)));
+  c.particlesPerEmission = std::max(0, whole(j, "particlesPerEmission", 1));
   c.fades = j.contains("fadeInTime") || j.contains("holdTime") || j.contains("fadeOutTime");
   c.fadeIn = std::max(0.f, num(j, "fadeInTime", 0)) / 1000;
   c.hold = std::max(0.f, num(j, "holdTime", 0)) / 1000;

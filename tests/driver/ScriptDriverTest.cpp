@@ -81,6 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"wait 1\nrepeat 2\nwait 1\n", "line 2: repeat without end"},
                       BadLine{"end\n", "line 1: end without repeat"},
                       BadLine{"repeat 0\nend\n", "line 1: bad repeat: repeat 0"},
+                      BadLine{"repeat 1e300\nwait 1\nend\n", "line 1: bad repeat: repeat 1e300"},
+                      BadLine{"repeat nan\nwait 1\nend\n", "line 1: bad repeat: repeat nan"},
+                      // Nested blocks multiply: 200 x 200 x 200 steps are refused unbuilt.
+                      BadLine{"repeat 200\nrepeat 200\nrepeat 200\nwait 1\nend\nend\nend\n",
+                              "line 1: repeat unrolls to more than 1000000 steps"},
+                      // Counts the runner steps through: no nan, inf or past int.
+                      BadLine{"wait nan\n", "line 1: bad wait: nan"},
+                      BadLine{"wait 1e300\n", "line 1: bad wait: 1e300"},
+                      BadLine{"wait infms\n", "line 1: bad wait: infms"},
+                      BadLine{"press left nan\n", "line 1: bad frame count"},
+                      BadLine{"wait scene menu -1\n", "line 1: bad frame limit"},
                       BadLine{"repeat 2\nwait $j\nend\n", "line 2: bad wait: $j"}));
 
 namespace {
@@ -148,4 +159,74 @@ TEST(ScriptRun, ALogMarkHidesTheLinesBeforeIt) {
   FakeGame g3;
   auto h3 = g3.host();
   EXPECT_EQ(runSteps(r.steps, h3, g3.log), "");
+}
+
+// ------------------------------------------------------------------ soak
+
+namespace {
+struct SoakRecorder {
+  int frames = 0;
+  std::vector<std::string> inputs;
+  Host host() {
+    Host h;
+    h.step = [this] { ++frames; };
+    h.now = [this] { return frames * 1000.0 / 60; };
+    h.sceneName = [this] { return frames < 100 ? std::string("splash") : std::string("menu"); };
+    h.key = [this](const std::string& p, const std::string& k) { inputs.push_back("key " + p + " " + k); };
+    h.touch = [this](const std::string& p, float x, float y) { record(p, 0, x, y); };
+    h.finger = [this](const std::string& p, int id, float x, float y) { record(p, id, x, y); };
+    h.screenshot = [](const std::string&) { return false; };
+    return h;
+  }
+  void record(const std::string& p, int id, float x, float y) {
+    // Formatted, not cast: NaN and huge values must reach the game untouched.
+    inputs.push_back("touch " + p + " " + std::to_string(id) + " " + std::to_string(x) + " " + std::to_string(y));
+  }
+  bool any(const std::string& text) const {
+    for (const auto& i : inputs)
+      if (i.find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+}  // namespace
+
+// Vertical tabs and form feeds split words too: a line of them is blank, not a step without
+// a name.
+TEST(ScriptParse, LinesOfOtherWhitespaceAreBlank) {
+  for (const char* text : {"\v\nwait 1\n", "wait 1\n\f\n", " \f\v\t\nwait 1\n"}) {
+    auto r = parseScript(text);
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.steps.size(), 1u);
+  }
+}
+
+TEST(ScriptSoak, ParsesFramesAndSeed) {
+  auto r = parseScript("soak 600 42\n");
+  ASSERT_EQ(r.error, "");
+  ASSERT_EQ(r.steps.size(), 1u);
+  EXPECT_EQ(r.steps[0].op, "soak");
+  EXPECT_EQ(r.steps[0].number, 600);
+  EXPECT_EQ(r.steps[0].number2, 42);
+  for (const char* bad : {"soak 10\n", "soak nan 1\n", "soak 10 1.5\n", "soak 10 -1\n"})
+    EXPECT_NE(parseScript(bad).error, "") << bad;
+}
+
+TEST(ScriptSoak, PlaysExactlyItsFramesTheSameForTheSameSeed) {
+  SoakRecorder a, b, c;
+  auto ha = a.host(), hb = b.host(), hc = c.host();
+  std::vector<std::string> log;
+  std::string reported;
+  ha.report = [&](const std::string& line) { reported = line; };
+  ASSERT_EQ(runSteps(parseScript("soak 3000 7\n").steps, ha, log), "");
+  ASSERT_EQ(runSteps(parseScript("soak 3000 7\n").steps, hb, log), "");
+  ASSERT_EQ(runSteps(parseScript("soak 3000 8\n").steps, hc, log), "");
+  EXPECT_EQ(a.frames, 3000);
+  EXPECT_EQ(a.inputs, b.inputs);
+  EXPECT_NE(a.inputs, c.inputs);
+  EXPECT_EQ(reported, "soak: 3000 frames, seed 7, scenes: menu, splash");
+  // The hostile inputs are among them.
+  EXPECT_TRUE(a.any("nan"));
+  EXPECT_TRUE(a.any("inf"));
+  EXPECT_TRUE(a.any("noSuchKey"));
+  EXPECT_TRUE(a.any("touch began 1 "));
 }

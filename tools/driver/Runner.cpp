@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Soak.h"
+
 namespace driver {
 namespace {
 
@@ -57,6 +59,9 @@ std::string runSteps(const std::vector<Step>& steps, Host& host, const std::vect
         if (n++ >= s.number2) return fail("scene " + s.args[0] + " not reached in " + std::to_string(static_cast<int>(s.number2)) + " frames, current is " + host.sceneName());
         host.step();
       }
+    } else if (s.op == "soak") {
+      auto report = runSoak(host, static_cast<int>(s.number), static_cast<uint64_t>(s.number2));
+      if (host.report) host.report(report.line());
     } else if (s.op == "wait-log") {
       int n = 0;
       while (!anyLineContains(logLines, mark, s.args[0])) {

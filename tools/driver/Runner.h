@@ -16,6 +16,10 @@ struct Host {
   std::function<void(const std::string& phase, float x, float y)> touch;
   std::function<bool(const std::string& path)> screenshot;
   std::function<void(bool on)> drawing;  // whether the frames draw
+  // Optional: a touch of finger `id` (0 is the one `touch` plays); soaks use a second finger.
+  std::function<void(const std::string& phase, int id, float x, float y)> finger;
+  // Optional: where a soak's report line goes.
+  std::function<void(const std::string& line)> report;
 };
 
 // Runs the steps ("docs" is the caller's business and skipped here). Returns an empty string

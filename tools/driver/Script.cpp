@@ -1,14 +1,19 @@
 #include "Script.h"
 
+#include <climits>
+#include <cmath>
 #include <sstream>
 
 namespace driver {
 namespace {
 
+// Every byte the word splitting below counts as a space, so a trimmed line has a first word.
+constexpr const char* kSpaces = " \t\r\v\f";
+
 std::string trim(const std::string& s) {
-  size_t a = s.find_first_not_of(" \t\r");
+  size_t a = s.find_first_not_of(kSpaces);
   if (a == std::string::npos) return "";
-  size_t b = s.find_last_not_of(" \t\r");
+  size_t b = s.find_last_not_of(kSpaces);
   return s.substr(a, b - a + 1);
 }
 
@@ -30,6 +35,15 @@ std::string restAfter(const std::string& line, int words) {
   std::string rest;
   std::getline(in, rest);
   return trim(rest);
+}
+
+// A count of frames (or of milliseconds) the runner can step through: a whole int's worth at
+// most, and no "nan" or "inf", which would hang the run or be undefined as an int.
+bool toFrames(const std::string& s, double& out) {
+  double v = 0;
+  if (!toNumber(s, v) || !(v >= 0 && v <= INT_MAX)) return false;
+  out = v;
+  return true;
 }
 
 struct Line {
@@ -63,12 +77,20 @@ bool unroll(const std::vector<Line>& lines, size_t& at, int openedAt, std::vecto
       continue;
     }
     double n = 0;
-    if (!toNumber(count, n) || n < 1 || n != static_cast<int>(n) || !extra.empty()) {
+    // Range first: a count past int (or "nan") has no integer to compare with.
+    if (!toNumber(count, n) || !(n >= 1 && n <= kMaxScriptSteps) || n != static_cast<int>(n) || !extra.empty()) {
       error = "line " + std::to_string(l.number) + ": bad repeat: " + l.text;
       return false;
     }
     std::vector<Line> body;
     if (!unroll(lines, at, l.number, body, error)) return false;
+    // Nested repeats multiply: refuse a block that would unroll past the step limit before
+    // building it, instead of running out of memory.
+    if (static_cast<double>(body.size()) * n + static_cast<double>(out.size()) > kMaxScriptSteps) {
+      error = "line " + std::to_string(l.number) + ": repeat unrolls to more than " +
+              std::to_string(kMaxScriptSteps) + " steps";
+      return false;
+    }
     for (int pass = 1; pass <= static_cast<int>(n); ++pass)
       for (const Line& b : body) out.push_back({b.number, replaceAll(b.text, "$i", std::to_string(pass))});
   }
@@ -121,11 +143,11 @@ ParseResult parseScript(const std::string& text) {
       // An optional trailing number is the frame limit (scene names have no spaces).
       if (w[1] == "scene") {
         s.args = {w[2]};
-        if (w.size() >= 4 && !toNumber(w[3], s.number2)) return fail("bad frame limit");
+        if (w.size() >= 4 && !toFrames(w[3], s.number2)) return fail("bad frame limit");
       } else {
         size_t sp = text.find_last_of(' ');
         double lim = 0;
-        if (sp != std::string::npos && toNumber(text.substr(sp + 1), lim)) {
+        if (sp != std::string::npos && toFrames(text.substr(sp + 1), lim)) {
           s.number2 = lim;
           text = trim(text.substr(0, sp));
         }
@@ -138,7 +160,7 @@ ParseResult parseScript(const std::string& text) {
         s.ms = true;
         n = n.substr(0, n.size() - 2);
       }
-      if (!toNumber(n, s.number) || s.number < 0) return fail("bad wait: " + w[1]);
+      if (!toFrames(n, s.number)) return fail("bad wait: " + w[1]);
     } else if (op == "key" && w.size() == 3 && (w[1] == "down" || w[1] == "up")) {
       s.op = "key";
       s.args = {w[1], w[2]};
@@ -146,7 +168,7 @@ ParseResult parseScript(const std::string& text) {
       s.op = "press";
       s.args = {w[1]};
       s.number = 1;
-      if (w.size() == 3 && !toNumber(w[2], s.number)) return fail("bad frame count");
+      if (w.size() == 3 && !toFrames(w[2], s.number)) return fail("bad frame count");
     } else if (op == "touch" && w.size() == 4 && (w[1] == "began" || w[1] == "moved" || w[1] == "ended")) {
       s.op = "touch";
       s.args = {w[1]};
@@ -154,6 +176,10 @@ ParseResult parseScript(const std::string& text) {
     } else if (op == "tap" && w.size() == 3) {
       s.op = "tap";
       if (!toNumber(w[1], s.number) || !toNumber(w[2], s.number2)) return fail("bad coordinates");
+    } else if (op == "soak" && w.size() == 3) {
+      s.op = "soak";
+      if (!toFrames(w[1], s.number) || !toFrames(w[2], s.number2) || s.number2 != std::floor(s.number2))
+        return fail("bad soak: " + restAfter(line, 1));
     } else if (op == "draw" && w.size() == 2 && (w[1] == "on" || w[1] == "off")) {
       s.op = "draw";
       s.args = {w[1]};

@@ -17,7 +17,9 @@
 //   log mark                        from here on, "so far" means since this step
 //   wait scene <name> [max frames]  step until <name> is current (default 600 frames)
 //   wait log <text> [max frames]    step until a log line contains <text>
+//   soak <frames> <seed>            seeded random taps, drags and keys, hostile values too
 //   repeat <n> ... end              the lines between, n times; "$i" in them is the pass, 1..n
+//                                   (a script unrolls to at most kMaxScriptSteps steps)
 #include <string>
 #include <vector>
 
@@ -36,6 +38,9 @@ struct ParseResult {
   std::vector<Step> steps;
   std::string error;  // empty when the whole script parsed
 };
+
+// Far beyond any real script (a long soak is a few thousand lines once unrolled).
+constexpr int kMaxScriptSteps = 1000000;
 
 ParseResult parseScript(const std::string& text);
 

@@ -113,6 +113,10 @@ int main(int argc, char** argv) {
       return eng::renderer().screenshot(path);
     };
     host.drawing = [](bool on) { eng::renderer().setDrawing(on); };
+    host.finger = [](const std::string& phase, int id, float x, float y) {
+      eng::input().injectTouch(phase, id, x, y);
+    };
+    host.report = [](const std::string& line) { std::cout << line << std::endl; };
     failure = driver::runSteps(parsed.steps, host, logLines);
   }
   eng::removeLogSink(sink);

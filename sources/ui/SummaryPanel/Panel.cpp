@@ -111,7 +111,8 @@ void SummaryPanel::ownShow(int stars) {
   popInPanel(menu, bg, 300, [this, stars](const eng::DisplayPtr&) {
     const std::pair<SpriteButton*, double> hops[] = {
         {menuButton.get(), 50}, {retryButton.get(), 0}, {nextButton.get(), 70}};
-    for (auto [button, delay] : hops) {
+    for (const auto& [hopButton, delay] : hops) {
+      SpriteButton* button = hopButton;  // a plain variable: lambdas capture no bindings in clang 14
       button->touchEnabled = false;
       auto hop = eng::TweenOptions::over(300, easing::jumping, delay);
       hop.delta = true;

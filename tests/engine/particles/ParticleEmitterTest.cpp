@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/Engine.h"
+#include "files/Json.h"
 #include "files/Random.h"
 #include "particles/ParticleEmitter.h"
 #include "particles/ParticlePresets.h"
@@ -178,4 +181,18 @@ TEST(ParticleEmitter, MissingOrBadDescriptionGivesNoEmitter) {
   EmitterConfig c = EmitterConfig::fromJson(particlePreset("nope", {{"maxParticles", "many"}, {"speed", 3}}));
   EXPECT_EQ(c.maxParticles, 100);
   EXPECT_FLOAT_EQ(c.speed, 3);
+}
+
+// Counts past int (and factors past uint32) come from a damaged or hostile file; they are
+// clamped or ignored instead of being cast, which is undefined for them.
+TEST(EmitterConfig, CountsOutOfRangeAreClampedNotCast) {
+  auto c = EmitterConfig::fromJson(Json::parse(
+      R"({"maxParticles": 5e300, "emissionCount": -1e40, "particlesPerEmission": 1e40,
+          "blendFuncSource": -3, "blendFuncDestination": 1e20})"));
+  EXPECT_EQ(c.maxParticles, 100000);
+  EXPECT_EQ(c.emissionCount, INT_MIN);
+  EXPECT_EQ(c.particlesPerEmission, INT_MAX);
+  EXPECT_EQ(c.material.blend, BlendMode::Normal);  // both factors at their defaults, 770/771
+  auto low = EmitterConfig::fromJson(Json::parse(R"({"maxParticles": -1e300})"));
+  EXPECT_EQ(low.maxParticles, 0);
 }
