@@ -18,6 +18,7 @@
 #include "sources/controls/controls.h"
 #include "sources/scenes/SceneNames.h"
 #include "sources/scenes/custom_scene.h"
+#include "sources/scenes/menu2.h"
 #include "sources/scenes/scene2.h"
 #include "sources/sharedData.h"
 #include "sources/ui/NewDialog/Class.h"
@@ -153,4 +154,20 @@ TEST_F(DuskForest, RestartsOfLevelTwoBeginHereAndBuildBothScenesAfresh) {
   ASSERT_TRUE(data);
   EXPECT_EQ(data->startScene, scenes::names::kScene2);
   EXPECT_EQ(data->scenesToRemove, (std::vector<std::string>{scenes::names::kScene2, scenes::names::kScene3}));
+}
+
+TEST_F(DuskForest, LevelMenusSecondTileStartsTheDuskForestAfresh) {
+  toTheDarkForest();
+  ASSERT_TRUE(scene()->forestDark());
+  manager.gotoScene(scenes::names::kLevelMenu, {.time = 0});
+  ms(1500);
+  ASSERT_EQ(manager.currentName(), scenes::names::kLevelMenu);
+  logLines.clear();
+  ASSERT_TRUE(scenes::menu2::startLevel(2));
+  ms(1500);
+  EXPECT_EQ(manager.currentName(), scenes::names::kScene2);
+  EXPECT_TRUE(logged("scene2 entered from left"));
+  ASSERT_TRUE(scene());
+  EXPECT_FALSE(scene()->forestDark()) << "every play of level 2 starts at dusk";
+  EXPECT_FALSE(scene()->duskRemoved);
 }
