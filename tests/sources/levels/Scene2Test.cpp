@@ -171,3 +171,14 @@ TEST_F(DuskForest, LevelMenusSecondTileStartsTheDuskForestAfresh) {
   EXPECT_FALSE(scene()->forestDark()) << "every play of level 2 starts at dusk";
   EXPECT_FALSE(scene()->duskRemoved);
 }
+
+TEST_F(DuskForest, NoCompanionAnimalComesToTheForest) {
+  for (const char* animal : {"rat", "lizard", "gnome"}) {
+    AnimalSelectorEvent e;
+    e.animalName = animal;
+    scene()->animalSelector(e);
+    ms(500);
+    EXPECT_FALSE(scene()->animal) << animal;
+    EXPECT_FALSE(scene()->lastSelectorAnimalName) << animal;
+  }
+}
