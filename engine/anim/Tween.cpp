@@ -22,6 +22,13 @@ float* field(DisplayObject& o, TweenProp p) {
     case TweenProp::fillA: return &o.fill.a;
     case TweenProp::width: return o.widthField();
     case TweenProp::height: return o.heightField();
+    case TweenProp::maskX:
+    case TweenProp::maskY: {
+      if (!o.isGroup()) return nullptr;
+      auto& mask = static_cast<Group&>(o).mask;
+      if (!mask) return nullptr;
+      return p == TweenProp::maskX ? &mask->x : &mask->y;
+    }
     default: break;
   }
   int k = static_cast<int>(p) - static_cast<int>(TweenProp::corner0X);

@@ -29,6 +29,9 @@ enum class TweenProp {
   // Quad corner offsets (DisplayObject::quadCorner): corner 0 top-left, 1 bottom-left,
   // 2 bottom-right, 3 top-right.
   corner0X, corner0Y, corner1X, corner1Y, corner2X, corner2Y, corner3X, corner3Y,
+  // The position of a group's mask (Group::mask); nothing for objects without one. Groups
+  // that share one mask all see it move.
+  maskX, maskY,
 };
 // The property for quad corner `index` (0..3) on `axis` (0 x, 1 y).
 inline TweenProp cornerProp(int index, int axis) {

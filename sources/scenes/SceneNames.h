@@ -11,6 +11,7 @@ inline constexpr const char* kSettings = "sources/scenes/settings";
 inline constexpr const char* kFirstForest = "sources/scenes/firstForest";
 inline constexpr const char* kFoxForest = "sources/scenes/foxForest";
 inline constexpr const char* kScene2 = "sources/scenes/scene2";
+inline constexpr const char* kScene3 = "sources/scenes/scene3";
 inline constexpr const char* kRestart = "sources/scenes/gotcha_scene";
 
 }  // namespace tiptoe::scenes::names

@@ -11,6 +11,8 @@
 //                    timer; handBack() is what the last row of a talk that ends in play does
 //   parrot           makeParrot(), parrotFollow(): the companion beside the hero; getOut, getIn
 //   edges            exitAtEdge(): past a limit the scene goes on by name with a position
+//   walls            a WallGate (level/WallGate.h) where the hero may start inside a wall: it
+//                    goes solid once he is clear of it
 //   level end        completeLevel(n, ms): stars from the run's rating, the stored record
 //                    (points never go down), the happy face, the sound, then the summary panel
 //   restart data     getResetData() from resetData(): the pause panel's retry

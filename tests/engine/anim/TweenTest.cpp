@@ -308,3 +308,28 @@ TEST_F(TweenFixture, TweenWithAnOwnerStopsWithoutOnCompleteWhenTheOwnerGoes) {
   late.owner = scene;
   EXPECT_TRUE(transition().to(obj, late).finished());
 }
+
+// A wipe slides a mask that several groups share; a group without a mask is left alone.
+TEST_F(TweenFixture, MaskPositionMovesForEveryGroupSharingTheMask) {
+  auto mask = std::make_shared<Group::Mask>();
+  mask->path = "images/mask.png";
+  mask->x = 1240;
+  mask->y = 160;
+  auto other = make<Group>(nullptr);
+  obj->mask = mask;
+  other->mask = mask;
+  auto bare = make<Group>(nullptr);
+  auto o = counted(TweenProp::maskX, -1600, 1500);
+  o.set(TweenProp::maskY, 0);
+  transition().to(obj, o);
+  transition().to(bare, opts(TweenProp::maskX, 50, 100));
+  engine.advanceFrames(45);  // 750 ms: half way
+  EXPECT_NEAR(mask->x, -180, 30);
+  EXPECT_NEAR(other->mask->x, mask->x, 0);
+  engine.advanceFrames(60);
+  EXPECT_FLOAT_EQ(mask->x, -1600);
+  EXPECT_FLOAT_EQ(mask->y, 0);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(bare->mask);
+  EXPECT_EQ(TweenService::read(*bare, TweenProp::maskX), 0);
+}

@@ -1,0 +1,33 @@
+#include "sources/effects/paralax.h"
+
+namespace tiptoe {
+
+std::shared_ptr<Paralax> Paralax::create(const eng::GroupPtr& view) {
+  return std::shared_ptr<Paralax>(new Paralax(view));
+}
+
+int Paralax::createLayer(float rate) {
+  auto layer = eng::make<ParalaxLayer>(view_);
+  layer->beta = rate;
+  layers_.push_back(layer);
+  return static_cast<int>(layers_.size());
+}
+
+ParalaxLayerPtr Paralax::layer(int index) const {
+  if (index < 1 || index > static_cast<int>(layers_.size())) return nullptr;
+  return layers_[static_cast<size_t>(index - 1)];
+}
+
+bool Paralax::insert(int index, const eng::DisplayPtr& object) {
+  auto target = layer(index);
+  if (!target || !object) return false;
+  target->insert(object);
+  return true;
+}
+
+void Paralax::move(float dx) {
+  if (dx == 0) return;
+  for (auto it = layers_.rbegin(); it != layers_.rend(); ++it) (*it)->x += dx * (*it)->beta;
+}
+
+}  // namespace tiptoe
