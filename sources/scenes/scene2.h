@@ -53,6 +53,7 @@ class scene2 : public LevelScene {
   void update(const FrameEvent& frame) override;
   // No companion animals come to this forest.
   void animalSelector(const AnimalSelectorEvent&) override {}
+  // Off above the dusk forest's centre.
   void parrotGetOut() override;
 
   bool forestDark() const { return levelFlag(kDarkFlag); }
@@ -61,7 +62,6 @@ class scene2 : public LevelScene {
   std::vector<eng::ImagePtr> duskPictures;  // sky and bushes, removed once the wipe has ended
   eng::ImagePtr comet;
   std::vector<Bird> birdList;
-  std::shared_ptr<Parrot> parrot;
   std::shared_ptr<eng::Group::Mask> duskMask, darkMask;
   WallGate walls;
   float previousX = 0;

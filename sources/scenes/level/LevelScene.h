@@ -89,7 +89,7 @@ class LevelScene : public CustomScene {
   // topLimit; no new target while the hero stands.
   void parrotFollow(float topLimit);
   // Off to (content centre x, -300) / back beside the hero.
-  void parrotGetOut();
+  virtual void parrotGetOut();
   void parrotGetIn(float topLimit);
   std::shared_ptr<Parrot> parrot;
 

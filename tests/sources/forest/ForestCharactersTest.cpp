@@ -13,7 +13,7 @@
 #include "skeletal/SkeletonObject.h"
 #include "sources/characters/bgBird/BgBird.h"
 #include "sources/characters/fox/Fox.h"
-#include "sources/effects/paralax/Paralax.h"
+#include "sources/effects/paralax.h"
 #include "tests/fixtures/EngineFixture.h"
 
 using namespace tiptoe;
@@ -142,14 +142,14 @@ TEST_F(Forest, ParallaxLayersMoveAtTheirOwnRates) {
   auto set = Paralax::create(view);
   const int still = set->createLayer(0), far = set->createLayer(0.05), near = set->createLayer(0.5);
   EXPECT_EQ((std::vector<int>{still, far, near}), (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(set->layers[2]->index(), 2);  // made back to front
+  EXPECT_EQ(set->layers()[2]->index(), 2);  // made back to front
   auto hill = eng::newRect(nullptr, 0, 0, 10, 10);
   set->insert(far, hill);
   set->insert(9, eng::newRect(nullptr, 0, 0, 1, 1));  // no such layer: nothing
-  EXPECT_EQ(hill->parent(), set->layers[1].get());
+  EXPECT_EQ(hill->parent(), set->layers()[1].get());
   set->move(0);
   set->move(-100);
-  EXPECT_FLOAT_EQ(set->layers[0]->x, 0);
-  EXPECT_FLOAT_EQ(set->layers[1]->x, -5);
-  EXPECT_FLOAT_EQ(set->layers[2]->x, -50);
+  EXPECT_FLOAT_EQ(set->layers()[0]->x, 0);
+  EXPECT_FLOAT_EQ(set->layers()[1]->x, -5);
+  EXPECT_FLOAT_EQ(set->layers()[2]->x, -50);
 }
