@@ -87,6 +87,7 @@ Body Physics::addBody(DisplayObject& obj, BodyType type, const std::vector<Fixtu
   s->world = &w;
   s->raw = &obj;
   s->owner = rec.owner;
+  s->listeners = rec.listeners;
   s->pending = true;
   s->def.type = toB2(type);
   s->def.position = toMetres({obj.x, obj.y});
@@ -218,12 +219,12 @@ Physics::ListenerId addTo(PhysicsWorld& w, ListenerList& list, CollisionListener
 
 Physics::ListenerId Physics::addCollisionListener(DisplayObject& obj, CollisionListener fn) {
   if (obj.removed() || !fn) return 0;
-  return addTo(*world_, world_->ensure(obj).collision, std::move(fn));
+  return addTo(*world_, world_->ensure(obj).listeners->collision, std::move(fn));
 }
 
 Physics::ListenerId Physics::addPreCollisionListener(DisplayObject& obj, CollisionListener fn) {
   if (obj.removed() || !fn) return 0;
-  return addTo(*world_, world_->ensure(obj).preCollision, std::move(fn));
+  return addTo(*world_, world_->ensure(obj).listeners->preCollision, std::move(fn));
 }
 
 Physics::ListenerId Physics::addGlobalCollisionListener(CollisionListener fn) {
@@ -240,8 +241,8 @@ void Physics::removeListener(ListenerId id) {
   dropListener(world_->globalCollision, id, found);
   if (!found) dropListener(world_->globalPreCollision, id, found);
   for (auto it = world_->records.begin(); !found && it != world_->records.end(); ++it) {
-    dropListener(it->second.collision, id, found);
-    if (!found) dropListener(it->second.preCollision, id, found);
+    dropListener(it->second.listeners->collision, id, found);
+    if (!found) dropListener(it->second.listeners->preCollision, id, found);
   }
 }
 

@@ -187,11 +187,11 @@ void PhysicsWorld::teleport(BodyState& s, DisplayObject& o) {
   for (b2JointEdge* je = b->GetJointList(); je; je = je->next) je->other->SetAwake(true);
 }
 
+// `raw` is the owner itself as long as the owner lives, so a check for expiry spares the lock.
 void PhysicsWorld::syncIn(BodyState& s) {
-  if (!s.body) return;
-  DisplayPtr o = s.owner.lock();
-  if (!o) return;
-  if (o->x != s.lastX || o->y != s.lastY || o->rotation != s.lastRot) teleport(s, *o);
+  if (!s.body || s.owner.expired()) return;
+  DisplayObject& o = *s.raw;
+  if (o.x != s.lastX || o.y != s.lastY || o.rotation != s.lastRot) teleport(s, o);
 }
 
 void PhysicsWorld::writeBack(BodyState& s, DisplayObject& o) {
@@ -219,12 +219,13 @@ void PhysicsWorld::step() {
   --depth;
   for (auto& s : gone) forget(s);
   flush();
-  for (size_t i = 0; i < bodies.size(); ++i) {
-    auto s = bodies[i];
-    DisplayPtr o = s->owner.lock();
-    if (!o || !s->body) continue;
-    if (o->x != s->lastX || o->y != s->lastY || o->rotation != s->lastRot) teleport(*s, *o);
-    else if (s->body->GetType() != b2_staticBody && s->body->IsAwake()) writeBack(*s, *o);
+  // Nothing below calls back into game code or changes `bodies`.
+  for (const auto& sp : bodies) {
+    BodyState& s = *sp;
+    if (!s.body || s.owner.expired()) continue;
+    DisplayObject& o = *s.raw;
+    if (o.x != s.lastX || o.y != s.lastY || o.rotation != s.lastRot) teleport(s, o);
+    else if (s.body->GetType() != b2_staticBody && s.body->IsAwake()) writeBack(s, o);
   }
   rethrowPending();
 }
@@ -289,15 +290,24 @@ bool PhysicsWorld::invoke(const ListenerList& list, CollisionEvent& ev) {
   return handled;
 }
 
+bool PhysicsWorld::anyListener(const BodyState& a, const BodyState& b, bool pre) const {
+  auto has = [pre](const BodyState& s) {
+    return s.listeners && !(pre ? s.listeners->preCollision : s.listeners->collision).empty();
+  };
+  return !(pre ? globalPreCollision : globalCollision).empty() || has(a) || has(b);
+}
+
 void PhysicsWorld::dispatch(b2Contact* c, const char* name, const char* phase, bool began) {
   b2Fixture* fa = c->GetFixtureA();
   b2Fixture* fb = c->GetFixtureB();
   BodyState* sa = stateOf(fa->GetBody());
   BodyState* sb = stateOf(fb->GetBody());
   if (!sa || !sb) return;
+  bool pre = name[0] == 'p';
+  // Most contacts have nobody listening: Box2D has just enabled them, so there is nothing to do.
+  if (!anyListener(*sa, *sb, pre)) return;
   DisplayPtr oa = sa->owner.lock(), ob = sb->owner.lock();
   if (!oa || !ob) return;
-  bool pre = name[0] == 'p';
 
   Contact contact;
   contact.isEnabled = c->IsEnabled();
@@ -336,11 +346,16 @@ void PhysicsWorld::dispatch(b2Contact* c, const char* name, const char* phase, b
   contactB.normal = {-contact.normal.x, -contact.normal.y};
   eb.contact = &contactB;
 
+  // A live object's record is the one its bodies were made with (it goes only on removal), so
+  // the body's shared listeners are the record's.
+  auto local = [pre](const BodyState& s) -> const ListenerList* {
+    return s.listeners ? &(pre ? s.listeners->preCollision : s.listeners->collision) : nullptr;
+  };
   bool handled = false;
   if (!oa->removed())
-    if (ObjectRecord* r = find(*oa)) handled |= invoke(pre ? r->preCollision : r->collision, ea);
+    if (const ListenerList* l = local(*sa)) handled |= invoke(*l, ea);
   if (!ob->removed())
-    if (ObjectRecord* r = find(*ob)) handled |= invoke(pre ? r->preCollision : r->collision, eb);
+    if (const ListenerList* l = local(*sb)) handled |= invoke(*l, eb);
   if (!handled) invoke(pre ? globalPreCollision : globalCollision, ea);
 
   bool enabled = contact.isEnabled && contactB.isEnabled;

@@ -27,6 +27,19 @@ struct BuiltFixture {
 };
 std::vector<BuiltFixture> buildFixtures(const DisplayObject& obj, const std::vector<FixtureDef>& defs);
 
+struct ListenerEntry {
+  Physics::ListenerId id = 0;
+  CollisionListener fn;
+  bool alive = true;
+};
+using ListenerList = std::vector<std::shared_ptr<ListenerEntry>>;
+
+// An object's contact listeners; its record and each of its bodies share them, so a contact
+// reaches them without a look-up.
+struct ObjectListeners {
+  ListenerList collision, preCollision;
+};
+
 struct BodyState {
   PhysicsWorld* world = nullptr;  // null once inert for good
   b2Body* body = nullptr;         // null while its creation is queued, and once removed
@@ -39,6 +52,7 @@ struct BodyState {
   bool wholeSensor = false;
   float lastX = 0, lastY = 0, lastRot = 0;  // the pose last written to or read from the object
   b2Vec2 stepStartVelocity{0, 0};
+  std::shared_ptr<ObjectListeners> listeners;  // the owner's, shared with its record
 };
 
 struct JointState {
@@ -49,17 +63,10 @@ struct JointState {
   bool removed = false;
 };
 
-struct ListenerEntry {
-  Physics::ListenerId id = 0;
-  CollisionListener fn;
-  bool alive = true;
-};
-using ListenerList = std::vector<std::shared_ptr<ListenerEntry>>;
-
 struct ObjectRecord {
   DisplayWeak owner;
   std::shared_ptr<BodyState> body;
-  ListenerList collision, preCollision;
+  std::shared_ptr<ObjectListeners> listeners = std::make_shared<ObjectListeners>();
 };
 
 struct PhysicsWorld final : b2ContactListener, b2DestructionListener {
@@ -112,6 +119,7 @@ struct PhysicsWorld final : b2ContactListener, b2DestructionListener {
   void SayGoodbye(b2Joint* joint) override;
   void SayGoodbye(b2Fixture*) override {}
   void dispatch(b2Contact* c, const char* name, const char* phase, bool began);
+  bool anyListener(const BodyState& a, const BodyState& b, bool pre) const;
   bool invoke(const ListenerList& list, CollisionEvent& ev);
 };
 

@@ -300,3 +300,44 @@ TEST_F(PhysicsTest, ListenerExceptionsNeverLeaveTheWorldLocked) {
   EXPECT_EQ(swallowed, (std::vector<std::string>{"collision: listener failed", "collision: listener failed"}));
   EXPECT_NEAR(c->y, 290, 0.5);
 }
+
+// Listeners belong to the object: whichever body it has when a contact happens hears them, and
+// a contact between bodies that nobody listens to is still solved as usual.
+TEST_F(PhysicsTest, ListenersReachEveryBodyTheirObjectGets) {
+  enum class Order { ListenerFirst, BodyFirst, BodyReplaced, BodyRemovedAndAddedAgain };
+  for (Order order : {Order::ListenerFirst, Order::BodyFirst, Order::BodyReplaced, Order::BodyRemovedAndAddedAgain}) {
+    SCOPED_TRACE(static_cast<int>(order));
+    physics.stop();
+    physics.start();
+    auto f = floor(300);
+    auto quiet = box(-100, 250, 20, 20);  // nobody listens to this one's contacts
+    physics.addBody(*quiet, BodyType::Dynamic);
+    auto b = box(100, 250, 20, 20);
+    std::vector<std::string> heard;
+    auto listen = [&] {
+      physics.addCollisionListener(*b, [&](CollisionEvent& e) {
+        heard.push_back(e.phase + " " + e.other->name);
+        return true;
+      });
+      physics.addPreCollisionListener(*b, [&](CollisionEvent&) {
+        if (heard.empty() || heard.back() != "pre") heard.push_back("pre");
+        return true;
+      });
+    };
+    if (order == Order::ListenerFirst) listen();
+    physics.addBody(*b, BodyType::Dynamic);
+    if (order != Order::ListenerFirst) listen();
+    if (order == Order::BodyReplaced) physics.addBody(*b, BodyType::Dynamic);
+    if (order == Order::BodyRemovedAndAddedAgain) {
+      physics.removeBody(*b);
+      physics.addBody(*b, BodyType::Dynamic);
+    }
+    frames(60);
+    EXPECT_EQ(heard, (std::vector<std::string>{"began floor", "pre"}));
+    EXPECT_NEAR(quiet->y, 290, 0.5);
+    EXPECT_NEAR(b->y, 290, 0.5);
+    b->removeSelf();  // its listeners go with it, before `heard` does
+    quiet->removeSelf();
+    f->removeSelf();
+  }
+}
