@@ -28,7 +28,7 @@ void Animal::attach(Updating updating, bool takeKeys) {
   direction_ = Direction::None;
   onGround_ = false;
   floorID_ = -1;
-  leftHeld_ = rightHeld_ = false;
+  arrows_.clear();
   auto self = std::static_pointer_cast<Animal>(shared_from_this());
   std::weak_ptr<Animal> weak = self;
   auto& physics = eng::physics();
@@ -141,23 +141,15 @@ void Animal::keyListener(const eng::Event& event) {
   if (event.phase == "down") {
     if (key == "space") {
       if (onGround_) jump();
-    } else if (key == "left") {
-      if (!rightHeld_) go(Direction::Left);
-      leftHeld_ = true;
-    } else if (key == "right") {
-      if (!leftHeld_) go(Direction::Right);
-      rightHeld_ = true;
+    } else if (key == "left" || key == "right") {
+      if (auto way = arrows_.press(key == "left" ? Direction::Left : Direction::Right)) go(*way);
     }
     return;
   }
-  if (key == "left") {
-    if (rightHeld_) go(Direction::Right);
-    else stop();
-    leftHeld_ = false;
-  } else if (key == "right") {
-    if (leftHeld_) go(Direction::Left);
-    else stop();
-    rightHeld_ = false;
+  if (key == "left" || key == "right") {
+    const Direction way = arrows_.release(key == "left" ? Direction::Left : Direction::Right);
+    if (way == Direction::None) stop();
+    else go(way);
   }
 }
 
@@ -165,12 +157,12 @@ void Animal::disableKeyInput() {
   if (!keysEnabled_) return;
   stop();
   keysEnabled_ = false;
-  leftHeld_ = rightHeld_ = false;
+  arrows_.clear();
 }
 
 void Animal::enableKeyInput() {
   if (gone() || keysEnabled_) return;
-  leftHeld_ = rightHeld_ = false;
+  arrows_.clear();
   keysEnabled_ = true;
   // Each on-screen arrow still held sends its key-down again, so the animal walks at once.
   if (auto* c = eng::Engine::current().findService<Controls>()) c->refresh();

@@ -20,6 +20,7 @@
 #include "physics/Body.h"
 #include "sources/characters/Base/Character.h"
 #include "sources/characters/Base/Direction.h"
+#include "sources/characters/Base/HeldArrows.h"
 
 namespace eng {
 struct CollisionEvent;
@@ -64,8 +65,8 @@ class Animal : public Character {
   std::optional<float> baseScale() const { return baseScale_; }
   bool automatic() const { return automatic_; }
   bool finalized() const { return finalized_; }
-  bool leftHeld() const { return leftHeld_; }
-  bool rightHeld() const { return rightHeld_; }
+  bool leftHeld() const { return arrows_.left(); }
+  bool rightHeld() const { return arrows_.right(); }
   const eng::Body& body() const { return body_; }
   // Objects acting on the animal hold it busy.
   void setBusy(bool on) { busy_ = on; }
@@ -117,7 +118,7 @@ class Animal : public Character {
   float hh_ = 0;          // read when the behaviour is attached
   bool busy_ = false;
   bool keysEnabled_ = false;
-  bool leftHeld_ = false, rightHeld_ = false;
+  HeldArrows arrows_;
   std::optional<float> baseScale_;
   bool automatic_ = false;
   bool finalized_ = false;

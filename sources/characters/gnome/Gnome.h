@@ -26,6 +26,7 @@
 #include "physics/Contact.h"
 #include "sources/characters/Base/Character.h"
 #include "sources/characters/Base/Direction.h"
+#include "sources/characters/Base/HeldArrows.h"
 #include "sources/characters/Base/Thinker.h"
 #include "sources/characters/gnome/GnomeView.h"
 #include "sources/other/gotcha/CatchableHero.h"
@@ -200,7 +201,7 @@ class Gnome final : public Character, public ConversationHero, public Thinker, p
   eng::Tween climbTransition_;
   std::function<void()> gripCallback_;
   bool keysEnabled_ = false;
-  bool leftHeld_ = false, rightHeld_ = false;
+  HeldArrows arrows_;
   eng::Timer doSthTimer_, doSthNoiseTimer_, thinkTimer_;
   std::weak_ptr<eng::DisplayObject> pickedObject_;
   bool isSliding_ = false, isPosing_ = false;

@@ -14,25 +14,17 @@ void Gnome::onKey(const eng::Event& event) {
       if (!onGround_) return;
       jump();
       sendTutEvent("jump");  // also when the jump is refused
-    } else if (key == "left") {
-      if (!rightHeld_) go(Direction::Left);
-      sendTutEvent("left");
-      leftHeld_ = true;
-    } else if (key == "right") {
-      if (!leftHeld_) go(Direction::Right);
-      sendTutEvent("right");
-      rightHeld_ = true;
+    } else if (key == "left" || key == "right") {
+      const Direction d = key == "left" ? Direction::Left : Direction::Right;
+      if (auto way = arrows_.press(d)) go(*way);
+      sendTutEvent(key);
     }
     return;
   }
-  if (key == "left") {
-    if (rightHeld_) go(Direction::Right);
-    else stop();
-    leftHeld_ = false;
-  } else if (key == "right") {
-    if (leftHeld_) go(Direction::Left);
-    else stop();
-    rightHeld_ = false;
+  if (key == "left" || key == "right") {
+    const Direction way = arrows_.release(key == "left" ? Direction::Left : Direction::Right);
+    if (way == Direction::None) stop();
+    else go(way);
   }
 }
 
@@ -40,12 +32,12 @@ void Gnome::disableKeyInput() {
   if (gone() || !keysEnabled_) return;
   stop();
   keysEnabled_ = false;
-  leftHeld_ = rightHeld_ = false;
+  arrows_.clear();
 }
 
 void Gnome::enableKeyInput() {
   if (gone() || keysEnabled_) return;
-  leftHeld_ = rightHeld_ = false;
+  arrows_.clear();
   keysEnabled_ = true;
   // Each on-screen arrow still held sends its key-down again, so the hero walks on at once.
   if (auto* c = eng::Engine::current().findService<Controls>()) c->refresh();
@@ -53,7 +45,7 @@ void Gnome::enableKeyInput() {
 
 void Gnome::goTo(float targetX, std::function<void()> callback) {
   if (gone()) return;
-  leftHeld_ = rightHeld_ = false;
+  arrows_.clear();
   automatic_ = true;
   go(x < targetX ? Direction::Right : Direction::Left);
   autoCallback_ = std::move(callback);
