@@ -1,6 +1,7 @@
 // The caught sequence on the real start-up, with a stand-in hero: the timeline, the skip, the
 // pause panel holding it, a hero that left the display, and the restart that runs once and
 // lands in a fresh scene with a new hero and the failure counted.
+#include "fixtures/GameLaunchConfig.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -74,21 +75,9 @@ struct SneakingLevel : CustomScene {
   }
 };
 
-std::filesystem::path docsFolder(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("tiptoe-gotcha-" + std::to_string(::getpid()) + "-" + name);
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 class Caught : public ::testing::Test {
  protected:
-  static eng::EngineConfig config() {
-    auto c = eng::EngineConfig::forTests();
-    c.resourceDir = TIPTOE_RESOURCE_DIR;
-    c.documentsDir = docsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name()).string();
-    return c;
-  }
+  static eng::EngineConfig config() { return game_test::gameLaunchConfig("gotcha"); }
 
   void SetUp() override {
     sink = eng::addLogSink([this](const std::string& l) { lines.push_back(l); });

@@ -1,6 +1,7 @@
 // The rating of a level run as the level scenes rely on it: stars from the failures, a stored
 // score that never goes down, captures that add up across caught restarts, and a fresh run from
 // the pause panel's retry, the summary's retry and next, and the level menu.
+#include "fixtures/GameLaunchConfig.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -95,21 +96,9 @@ struct RatedLevel : LevelScene {
   void willShow(eng::SceneEvent&) override { hero = StandInHero::create(mainView); }
 };
 
-std::filesystem::path docsFolder(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("tiptoe-rating-" + std::to_string(::getpid()) + "-" + name);
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 class LevelRun : public ::testing::Test {
  protected:
-  static eng::EngineConfig config() {
-    auto c = eng::EngineConfig::forTests();
-    c.resourceDir = TIPTOE_RESOURCE_DIR;
-    c.documentsDir = docsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name()).string();
-    return c;
-  }
+  static eng::EngineConfig config() { return game_test::gameLaunchConfig("rating"); }
   void SetUp() override {
     ms(Game::kLaunchDelayMs + 50);
     ASSERT_TRUE(game.launched());

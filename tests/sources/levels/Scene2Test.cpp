@@ -1,6 +1,7 @@
 // Level 2's dusk forest played from the level's start: the walk-in (the left wall waiting until
 // the hero is clear of it), the entry talk, the comet, the wipe into the dark forest with the
 // birds popping, the dark-forest talk and the walk on to the next scene.
+#include "fixtures/GameLaunchConfig.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -28,21 +29,9 @@ using scenes::scene2;
 
 namespace {
 
-std::filesystem::path docsFolder(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("tiptoe-scene2-" + std::to_string(::getpid()) + "-" + name);
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 class DuskForest : public ::testing::Test {
  protected:
-  static eng::EngineConfig config() {
-    auto c = eng::EngineConfig::forTests();
-    c.resourceDir = TIPTOE_RESOURCE_DIR;
-    c.documentsDir = docsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name()).string();
-    return c;
-  }
+  static eng::EngineConfig config() { return game_test::gameLaunchConfig("scene2"); }
   void SetUp() override {
     ms(Game::kLaunchDelayMs + 50);
     ASSERT_TRUE(game.launched());
