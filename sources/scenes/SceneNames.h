@@ -12,6 +12,11 @@ inline constexpr const char* kFirstForest = "sources/scenes/firstForest";
 inline constexpr const char* kFoxForest = "sources/scenes/foxForest";
 inline constexpr const char* kScene2 = "sources/scenes/scene2";
 inline constexpr const char* kScene3 = "sources/scenes/scene3";
+inline constexpr const char* kDemo = "sources/scenes/Demo";
+inline constexpr const char* kScene24 = "sources/scenes/scene24";
+inline constexpr const char* kEndScene = "sources/scenes/EndScene";
+// What the ending asks for last; no scene of this edition has the name.
+inline constexpr const char* kOutro = "Outro";
 inline constexpr const char* kRestart = "sources/scenes/gotcha_scene";
 
 }  // namespace tiptoe::scenes::names

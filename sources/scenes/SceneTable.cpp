@@ -1,5 +1,7 @@
 #include "sources/scenes/SceneTable.h"
 
+#include "sources/scenes/Demo.h"
+#include "sources/scenes/EndScene.h"
 #include "sources/scenes/Intro.h"
 #include "sources/scenes/SceneNames.h"
 #include "sources/scenes/Splash.h"
@@ -41,7 +43,7 @@ std::vector<SceneRow> makeTable() {
       {names::kScene3, {}, 2, 0, false, false, kPlay},
       {"sources/scenes/scene4", {}, 3, 3, true, true, kPlay},
       {"sources/scenes/scene5", {}, 4, 4, true, true, kPlay},
-      {"sources/scenes/Demo", {}, 0, 5, true, false, kPlay},
+      {names::kDemo, base<Demo>(), 0, 5, true, false, kPlay},
       {"sources/scenes/scene7", {}, 5, 0, false, false, kPlay},
       {"sources/scenes/scene6", {}, 6, 0, false, true, kPlay},
       {"sources/scenes/kitchen_scene", {}, 7, 6, false, true, kPlay},
@@ -57,8 +59,8 @@ std::vector<SceneRow> makeTable() {
       {"sources/scenes/scene19", {}, 0, 0, false, true, kPlay},
       {"sources/scenes/scene21", {}, 0, 12, false, true, kPlay},
       {"sources/scenes/scene22", {}, 0, 13, false, false, kPlay},
-      {"sources/scenes/scene24", {}, 0, 14, false, false, kPlay},
-      {"sources/scenes/EndScene", {}, 0, 15, false, false, kPlay},
+      {names::kScene24, {}, 0, 14, false, false, kPlay},
+      {names::kEndScene, base<EndScene>(), 0, 15, false, false, kPlay},
   };
 }
 

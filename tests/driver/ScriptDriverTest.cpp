@@ -92,7 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"wait infms\n", "line 1: bad wait: infms"},
                       BadLine{"press left nan\n", "line 1: bad frame count"},
                       BadLine{"wait scene menu -1\n", "line 1: bad frame limit"},
-                      BadLine{"repeat 2\nwait $j\nend\n", "line 2: bad wait: $j"}));
+                      BadLine{"repeat 2\nwait $j\nend\n", "line 2: bad wait: $j"},
+                      BadLine{"scene a {\"x\": \n", "line 1: bad scene parameters: {\"x\":"},
+                      BadLine{"scene a [1]\n", "line 1: bad scene parameters: [1]"},
+                      BadLine{"scene a {\"p\": {\"q\": 1}}\n",
+                              "line 1: scene parameter p is not a string, number or true/false"}));
 
 namespace {
 struct FakeGame {
@@ -229,4 +233,25 @@ TEST(ScriptSoak, PlaysExactlyItsFramesTheSameForTheSameSeed) {
   EXPECT_TRUE(a.any("inf"));
   EXPECT_TRUE(a.any("noSuchKey"));
   EXPECT_TRUE(a.any("touch began 1 "));
+}
+
+TEST(ScriptScene, EntersTheNamedSceneWithItsParameters) {
+  auto r = parseScript("scene sources/scenes/scene24\nscene sources/scenes/scene2 {\"position\": \"left\", \"x\": 40}\n");
+  ASSERT_EQ(r.error, "");
+  ASSERT_EQ(r.steps.size(), 2u);
+  EXPECT_EQ(r.steps[0].args, (std::vector<std::string>{"sources/scenes/scene24", "{}"}));
+  EXPECT_EQ(r.steps[1].args[1], "{\"position\": \"left\", \"x\": 40}");
+
+  FakeGame g;
+  auto h = g.host();
+  std::vector<std::string> entered;
+  h.enterScene = [&](const std::string& name, const std::string& params) {
+    entered.push_back(name + " " + params);
+    return name == "sources/scenes/scene2" ? std::string("cannot enter scene " + name) : std::string();
+  };
+  EXPECT_EQ(runSteps(r.steps, h, g.log), "line 2: cannot enter scene sources/scenes/scene2");
+  EXPECT_EQ(entered.size(), 2u);
+
+  Host without = g.host();
+  EXPECT_EQ(runSteps(r.steps, without, g.log), "line 1: this driver cannot enter scenes");
 }

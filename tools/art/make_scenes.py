@@ -432,7 +432,39 @@ def intro_room():
     doc.write("images/new_scene_outro/cien.svg")
 
 
+def saucer(doc, cx, cy, s):
+    """The aliens' saucer seen a little from below: metal rim, glass dome, warm porthole lights."""
+    metal, dark, light = "#b9c3d6", "#8490aa", "#e4ebf5"
+    glass = doc.linear([(0, "#d8f6ff", 0.95), (1, "#7fc8e0", 0.85)])
+    doc.add(doc.shape(f"M{cx - 70 * s} {cy - 4 * s}C{cx - 66 * s} {cy - 64 * s} {cx + 66 * s} {cy - 64 * s} "
+                      f"{cx + 70 * s} {cy - 4 * s}Z", glass, None, None, outline=5))
+    doc.add(f'<path d="M{cx - 40 * s} {cy - 34 * s}C{cx - 30 * s} {cy - 50 * s} {cx - 12 * s} {cy - 54 * s} {cx} {cy - 54 * s}" '
+            f'fill="none" stroke="#ffffff" stroke-width="{7 * s}" stroke-linecap="round" opacity="0.7"/>')
+    doc.add(doc.shape(f"M{cx - 150 * s} {cy + 6 * s}C{cx - 120 * s} {cy - 26 * s} {cx + 120 * s} {cy - 26 * s} "
+                      f"{cx + 150 * s} {cy + 6 * s}C{cx + 120 * s} {cy + 44 * s} {cx - 120 * s} {cy + 44 * s} "
+                      f"{cx - 150 * s} {cy + 6 * s}Z", metal, dark, light, outline=5, depth=12, sliver=5))
+    doc.add(doc.shape(f"M{cx - 60 * s} {cy + 32 * s}C{cx - 40 * s} {cy + 58 * s} {cx + 40 * s} {cy + 58 * s} "
+                      f"{cx + 60 * s} {cy + 32 * s}Z", dark, None, None, outline=5))
+    for i in range(-3, 4):
+        x = cx + i * 38 * s
+        y = cy + 10 * s + abs(i) * -2 * s
+        doc.add(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{14 * s:.1f}" fill="#ffd86a" opacity="0.35"/>'
+                f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{7 * s:.1f}" fill="#fff2b0" stroke="{OUT}" stroke-width="3"/>')
+
+
+def ending():
+    """The ending: the night forest under the moon; the saucer is a picture of its own that the
+    scene flies off towards the upper left."""
+    doc = Doc(1800, 1200)
+    forest(doc, 1800, 1200, PAL["night"], 31, night=True)
+    doc.write("images/endScene/tlo.jpg.svg")
+    doc = Doc(320, 170)
+    saucer(doc, 160, 88, 1.0)
+    doc.write("images/endScene/ufo.svg")
+
+
 def main():
+    ending()
     backgrounds()
     logo3()
     logos()

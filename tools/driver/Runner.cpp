@@ -59,6 +59,10 @@ std::string runSteps(const std::vector<Step>& steps, Host& host, const std::vect
         if (n++ >= s.number2) return fail("scene " + s.args[0] + " not reached in " + std::to_string(static_cast<int>(s.number2)) + " frames, current is " + host.sceneName());
         host.step();
       }
+    } else if (s.op == "scene") {
+      if (!host.enterScene) return fail("this driver cannot enter scenes");
+      std::string why = host.enterScene(s.args[0], s.args[1]);
+      if (!why.empty()) return fail(why);
     } else if (s.op == "soak") {
       auto report = runSoak(host, static_cast<int>(s.number), static_cast<uint64_t>(s.number2));
       if (host.report) host.report(report.line());

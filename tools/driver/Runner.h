@@ -18,6 +18,9 @@ struct Host {
   std::function<void(bool on)> drawing;  // whether the frames draw
   // Optional: a touch of finger `id` (0 is the one `touch` plays); soaks use a second finger.
   std::function<void(const std::string& phase, int id, float x, float y)> finger;
+  // Optional: goes to a scene with its entry parameters (a JSON object of strings, numbers and
+  // true/false); gives what went wrong, empty on success.
+  std::function<std::string(const std::string& name, const std::string& paramsJson)> enterScene;
   // Optional: where a soak's report line goes.
   std::function<void(const std::string& line)> report;
 };

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 namespace driver {
 namespace {
 
@@ -180,6 +182,17 @@ ParseResult parseScript(const std::string& text) {
       s.op = "soak";
       if (!toFrames(w[1], s.number) || !toFrames(w[2], s.number2) || s.number2 != std::floor(s.number2))
         return fail("bad soak: " + restAfter(line, 1));
+    } else if (op == "scene" && w.size() >= 2) {
+      s.op = "scene";
+      std::string params = restAfter(line, 2);
+      if (params.empty()) params = "{}";
+      // Checked here, so a bad script stops before the game starts.
+      auto parsedParams = nlohmann::json::parse(params, nullptr, false, true);
+      if (parsedParams.is_discarded() || !parsedParams.is_object()) return fail("bad scene parameters: " + params);
+      for (const auto& [key, value] : parsedParams.items())
+        if (!value.is_string() && !value.is_boolean() && !value.is_number())
+          return fail("scene parameter " + key + " is not a string, number or true/false");
+      s.args = {w[1], params};
     } else if (op == "draw" && w.size() == 2 && (w[1] == "on" || w[1] == "off")) {
       s.op = "draw";
       s.args = {w[1]};

@@ -18,6 +18,8 @@
 //   wait scene <name> [max frames]  step until <name> is current (default 600 frames)
 //   wait log <text> [max frames]    step until a log line contains <text>
 //   soak <frames> <seed>            seeded random taps, drags and keys, hostile values too
+//   scene <name> [<json object>]    goes to the scene with those entry parameters: the
+//                                   developer's way into scenes no menu reaches
 //   repeat <n> ... end              the lines between, n times; "$i" in them is the pass, 1..n
 //                                   (a script unrolls to at most kMaxScriptSteps steps)
 #include <string>

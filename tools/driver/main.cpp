@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Runner.h"
 #include "Script.h"
 #include "core/Log.h"
@@ -117,6 +119,18 @@ int main(int argc, char** argv) {
       eng::input().injectTouch(phase, id, x, y);
     };
     host.report = [](const std::string& line) { std::cout << line << std::endl; };
+    host.enterScene = [](const std::string& name, const std::string& paramsJson) -> std::string {
+      // Numbers reach the scene as float, as the scenes read their positions.
+      eng::SceneOptions go;
+      const nlohmann::json params = nlohmann::json::parse(paramsJson);
+      for (const auto& [key, value] : params.items()) {
+        if (value.is_string()) go.params[key] = value.get<std::string>();
+        else if (value.is_boolean()) go.params[key] = value.get<bool>();
+        else go.params[key] = value.get<float>();
+      }
+      if (!eng::composer().gotoScene(name, go)) return "cannot enter scene " + name;
+      return "";
+    };
     failure = driver::runSteps(parsed.steps, host, logLines);
   }
   eng::removeLogSink(sink);
