@@ -545,7 +545,7 @@ def write_mirrored(doc, rel):
 def scales():
     """weight/*.png, a tall brass balance standing on the floor. Local places (before the mirror):
     top (-1, -80), base (0, 80.5), column (0, 0), beam (0, -60) turned 14 degrees, pans (-83, -14)
-    and (80, 30) hanging from the beam's ends (local y -80 and -40)."""
+    and (80, 30) hanging by the hooks 8 px below their tops from the beam's ends (local y -80 and -40)."""
     d = "images/new_scene4/weight/"
     # base: the lower column and the three feet, its feet on the floor 180 px below the origin
     w, h = 200, 200
@@ -564,9 +564,9 @@ def scales():
     # top: the pivot block and its pointer
     w, h = 60, 64
     doc = Doc(w, h)
-    doc.add(doc.shape("M30 4L38 30H22Z", BRASS[0], BRASS[1], BRASS[2], 4, depth=3, sliver=1.5))
-    doc.add(doc.shape(circle_d(30, 38, 14), BRASS[0], BRASS[1], BRASS[2], 5, depth=4, sliver=2))
-    doc.add(f'<circle cx="30" cy="38" r="5" fill="{OUT}"/>')
+    # (its circle sits behind the beam's pivot at local y -60, the pointer rises above it)
+    doc.add(doc.shape("M30 4L38 44H22Z", BRASS[0], BRASS[1], BRASS[2], 4, depth=3, sliver=1.5))
+    doc.add(doc.shape(circle_d(30, 52, 10), BRASS[0], BRASS[1], BRASS[2], 5, depth=4, sliver=2))
     write_mirrored(doc, d + "wagaTop.svg")
     # beam: straight and level as drawn (the game turns it), the hooks at +-83 from its middle
     w, h = 200, 30
@@ -577,7 +577,7 @@ def scales():
     doc.add(doc.shape(circle_d(100, 15, 9), BRASS[2], BRASS[0], None, 4, depth=2))
     write_mirrored(doc, d + "waga3.svg")
     # pans: three strings from a hook at the top of the canvas down to the bowl at the bottom
-    for name, h in (("waga1", 132), ("waga2", 140)):
+    for name, h in (("waga1", 148), ("waga2", 156)):
         w = 116
         doc = Doc(w, h)
         bowl_y = h - 22
