@@ -593,13 +593,13 @@ def chain_lock():
     """ChainLock/*: a lever at (35, -10) and a jaw at (100, -25), each also in its moved state."""
     d = "images/ChainLock/"
     for name, angle in (("wajcha", -30), ("wajcha2", 40)):
-        doc = Doc(80, 110)
-        doc.add(f'<g transform="rotate({angle} 40 90)">')
-        doc.add(doc.shape(rrect_d(34, 14, 12, 80, 6), IRON[2], IRON[0], "#c0bccc", 4, depth=3, sliver=1.5))
-        doc.add(doc.shape(circle_d(40, 16, 11), "#d8453b", "#a9302d", "#ef6f5f", 4, depth=4, sliver=2))
+        doc = Doc(130, 110)
+        doc.add(f'<g transform="rotate({angle} 65 90)">')
+        doc.add(doc.shape(rrect_d(59, 20, 12, 74, 6), IRON[2], IRON[0], "#c0bccc", 4, depth=3, sliver=1.5))
+        doc.add(doc.shape(circle_d(65, 18, 11), "#d8453b", "#a9302d", "#ef6f5f", 4, depth=4, sliver=2))
         doc.add("</g>")
-        doc.add(doc.shape(circle_d(40, 90, 14), IRON[0], IRON[1], IRON[2], 5, depth=4, sliver=2))
-        doc.add(f'<circle cx="40" cy="90" r="4" fill="{OUT}"/>')
+        doc.add(doc.shape(circle_d(65, 90, 14), IRON[0], IRON[1], IRON[2], 5, depth=4, sliver=2))
+        doc.add(f'<circle cx="65" cy="90" r="4" fill="{OUT}"/>')
         doc.write(d + f"{name}.svg")
     for name, gap in (("szczena", 0), ("szczena2", 22)):
         doc = Doc(110, 90)
