@@ -109,9 +109,10 @@ def window_recess(doc):
     sun = doc.radial([(0, DUSK["sun"], 0.9), (0.3, DUSK["sun"], 0.4), (1, DUSK["sun"], 0)])
     doc.add(f'<circle cx="{l + 120:.0f}" cy="{b - 120:.0f}" r="220" fill="{sun}"/>')
     doc.add(f'<circle cx="{l + 120:.0f}" cy="{b - 120:.0f}" r="46" fill="{DUSK["sun"]}"/>')
-    for x, y, w in ((l + 60, t + 90, 150), (l + 300, t + 140, 190), (l + 180, t + 40, 110)):
-        doc.add(f'<rect x="{x:.0f}" y="{y:.0f}" width="{w}" height="18" rx="9" fill="{DUSK["cloud"]}" opacity="0.8"/>'
-                f'<rect x="{x + 16:.0f}" y="{y + 12:.0f}" width="{w - 30}" height="6" rx="3" fill="{DUSK["cloud_rim"]}" opacity="0.7"/>')
+    for x, y, w in ((l + 60, t + 110, 150), (l + 300, t + 160, 190), (l + 190, t + 50, 110)):
+        puffs = "".join(circle_d(x + w * fx, y - w * fr * 0.6, w * fr) for fx, fr in ((0.3, 0.16), (0.55, 0.22), (0.78, 0.14)))
+        doc.add(f'<g fill="{DUSK["cloud"]}" opacity="0.85"><path d="{puffs}"/><rect x="{x:.0f}" y="{y - 14:.0f}" width="{w}" height="16" rx="8"/></g>'
+                f'<rect x="{x + 16:.0f}" y="{y - 2:.0f}" width="{w - 30}" height="5" rx="2.5" fill="{DUSK["cloud_rim"]}" opacity="0.8"/>')
     # tree tops of the garden below the window
     hills = f"M{l:.0f} {b:.0f}V{b - 70:.0f}"
     x = l
