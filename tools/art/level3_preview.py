@@ -92,6 +92,9 @@ def room(res):
     items.append(image(res, "images/new_scene4/filizanka1.png", sx=s, sy=s, x=cx + 160, y=cy - 36))
     for dx, dy, w in LEDGES:
         items.append(f'<rect x="{dx - w / 2:.1f}" y="{dy - 2.5:.1f}" width="{w}" height="5" fill="#ff00aa" opacity="0.45"/>')
+    # a stand-in for the hero in his colours (hat, face, beard, tunic, trousers) on the sill
+    for y0, h, c in ((-69, 22, "#d8453b"), (-47, 12, "#f4b98e"), (-35, 10, "#f6f0e3"), (-25, 16, "#6fae4b"), (-9, 10, "#8a5a3c")):
+        items.append(f'<rect x="-131" y="{y0}" width="20" height="{h}" fill="{c}" stroke="#2a1e33" stroke-width="1.5"/>')
     items.append(f'<rect x="-136" y="{-34 - 35:.1f}" width="30" height="70" fill="none" stroke="#ff00aa" stroke-width="1"/>')
     items.append(f'<rect x="-320" y="165" width="640" height="1" fill="#ff00aa" opacity="0.6"/>')
     k = 1 / S
