@@ -1,5 +1,5 @@
 // The red bird's two built skeletons through the shared loader, at the scales the caged bird reads
-// them: both carry the animations it plays, stand on their root, are the same size and fit the
+// them: both carry the animations it plays, have their feet at their root, are the same size and fit the
 // cage (the perch lies 30 units below the cage's centre, its roof about 62 units above the perch),
 // and their animations move the wings.
 #include <gtest/gtest.h>
@@ -30,10 +30,11 @@ struct View {
   const char* skeleton;
   float scale;
   const char* looping;
+  float feetTolerance;  // the flying bird tucks its legs, a little below its root
 };
 
-constexpr View kPerched{"ptak-w-klatce-front-idle.atlas", "ptak-w-klatce-front-idle.json", 0.04f, "idle"};
-constexpr View kFlying{"ptak-w-klatce-frrr.atlas", "ptak-w-klatce-frrr.json", 0.06f, "frrrr"};
+constexpr View kPerched{"ptak-w-klatce-front-idle.atlas", "ptak-w-klatce-front-idle.json", 0.04f, "idle", 1.0f};
+constexpr View kFlying{"ptak-w-klatce-frrr.atlas", "ptak-w-klatce-frrr.json", 0.06f, "frrrr", 4.0f};
 
 TEST_F(RedBirdSkeleton, BothViewsStandOnTheirRootAtOneSizeThatFitsTheCage) {
   float heights[2] = {};
@@ -44,7 +45,7 @@ TEST_F(RedBirdSkeleton, BothViewsStandOnTheirRootAtOneSizeThatFitsTheCage) {
     ASSERT_TRUE(l.skeleton && l.state);
     pose(l, 0);
     auto b = l.skeleton->group->drawing()->bounds;
-    EXPECT_NEAR(b.yMax, 0, 1.5f) << "feet on the root";
+    EXPECT_NEAR(b.yMax, 0, v.feetTolerance) << "feet on the root";
     heights[i++] = b.yMax - b.yMin;
     EXPECT_GT(b.yMax - b.yMin, 30) << "a little over half the hero's 70 units";
     EXPECT_LT(b.yMax - b.yMin, 55) << "room above the perch in the cage";
