@@ -204,12 +204,10 @@ def chair(doc):
     foot = FLOOR_TOP - 6
     c = DARK_WOOD
     doc.add(soft_shadow(doc, (l + r) / 2 + 10, foot + 4, 90, 10, 0.3))
-    # back legs and the back rising at the right
+    # the back leg rising into the back at the right (seen from the side) under a curved top rail
     doc.add(doc.shape(f"M{r - 22:.0f} {t - 250:.0f}H{r - 2:.0f}L{r + 8:.0f} {foot:.0f}H{r - 14:.0f}Z", c[0], c[1], c[2], 4, depth=5, sliver=2, stroke=LINE))
-    for y in (t - 230, t - 150, t - 70):
-        doc.add(f'<path d="M{r - 14:.0f} {y:.0f}H{r - 60:.0f}" stroke="{LINE}" stroke-width="14" stroke-linecap="round"/>'
-                f'<path d="M{r - 14:.0f} {y:.0f}H{r - 60:.0f}" stroke="{c[0]}" stroke-width="7" stroke-linecap="round"/>')
-    doc.add(doc.shape(f"M{r - 70:.0f} {t - 250:.0f}H{r - 50:.0f}V{t:.0f}H{r - 70:.0f}Z", c[0], c[1], None, 4, depth=4, stroke=LINE))
+    doc.add(doc.shape(f"M{r - 30:.0f} {t - 262:.0f}Q{r - 10:.0f} {t - 276:.0f} {r + 10:.0f} {t - 262:.0f}V{t - 236:.0f}Q{r - 10:.0f} {t - 248:.0f} {r - 30:.0f} {t - 236:.0f}Z",
+                      c[0], c[1], c[2], 4, depth=4, sliver=2, stroke=LINE))
     doc.add(doc.shape(f"M{l + 6:.0f} {t + 20:.0f}H{l + 26:.0f}L{l + 20:.0f} {foot:.0f}H{l - 2:.0f}Z", c[0], c[1], c[2], 4, depth=5, sliver=2, stroke=LINE))
     doc.add(f'<path d="M{l + 14:.0f} {t + 120:.0f}H{r - 4:.0f}" stroke="{LINE}" stroke-width="12"/><path d="M{l + 14:.0f} {t + 120:.0f}H{r - 4:.0f}" stroke="{c[1]}" stroke-width="6"/>')
     # the seat with a cushion
@@ -499,10 +497,10 @@ def key():
 def nail():
     """gwozdz2.png, anchor x 0.9, turned 15 degrees: a big nail with its head at the anchor and its
     point to the left, holding the chain's end link."""
-    w, h = 110, 30
+    w, h = 110, 40
     doc = Doc(w, h)
-    doc.add(doc.shape(f"M6 15L18 11H{w * 0.9 - 6:.0f}V19H18Z", IRON[2], IRON[0], "#c0bccc", 4, depth=3, sliver=1.5))
-    doc.add(doc.shape(rrect_d(w * 0.9 - 8, 3, 14, 24, 4), IRON[0], IRON[1], IRON[2], 4, depth=3, sliver=1.5))
+    doc.add(doc.shape(f"M4 20L20 14H{w * 0.9 - 4:.0f}V26H20Z", IRON[2], IRON[0], "#c0bccc", 4, depth=4, sliver=2))
+    doc.add(doc.shape(rrect_d(w * 0.9 - 6, 3, 14, 34, 4), IRON[0], IRON[1], IRON[2], 4, depth=4, sliver=2))
     doc.write("images/new_scene4/gwozdz2.svg")
 
 
