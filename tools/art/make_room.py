@@ -330,7 +330,7 @@ def sash():
     doc.write("images/new_scene4/window/rama.svg")
 
 
-def curtain(name, w, h, ax, flip):
+def curtain(name, w, h, ax, flip, folder="images/new_scene4/window"):
     """A curtain hanging from its rings at the anchor (ax of its width, at the top), gathered at the
     sill by a tie-back, folds shaded away from the window light."""
     doc = Doc(w, h)
@@ -351,8 +351,39 @@ def curtain(name, w, h, ax, flip):
                 f'<circle cx="{rx:.0f}" cy="10" r="8" fill="none" stroke="{BRASS[0]}" stroke-width="3"/>')
     if flip:
         doc.add("</g>")
-    doc.write(f"images/new_scene4/window/{name}.svg")
+    doc.write(f"{folder}/{name}.svg")
     del ax
+
+
+def open_window():
+    """new_scene12/window/*: the older window that stands open, with its rod, curtains, its sash
+    (jamb.png at (33, -25), drawn squeezed edge-on at the left by moving its right corners about
+    580 px left) and the sign at (0, 110) that glows when the window is offered."""
+    folder = "images/new_scene12/window"
+    w, h = 540, 470
+    doc = Doc(w, h)
+    doc.add(doc.shape(rrect_d(4, 4, w - 8, h - 40, 10), WOOD[0], WOOD[1], WOOD[2], 5, depth=10, sliver=4))
+    sky = doc.linear([(0, DUSK["sky_top"]), (0.6, DUSK["sky_mid"]), (1, DUSK["sky_bottom"])])
+    doc.add(f'<rect x="28" y="28" width="{w - 56}" height="{h - 88}" rx="4" fill="{sky}" stroke="{OUT}" stroke-width="4"/>')
+    doc.add(f'<circle cx="{w - 130}" cy="120" r="34" fill="{DUSK["sun"]}" opacity="0.9"/>')
+    doc.add(f'<path d="M28 {h - 100}Q120 {h - 170} 220 {h - 110}T{w - 28} {h - 120}V{h - 60}H28Z" fill="{DUSK["mid"]}"/>')
+    doc.add(doc.shape(f"M0 {h - 44}H{w}V{h - 6}H0Z", "#f0e2cc", "#cdb89c", "#fff6e6", 5, depth=8, sliver=3))
+    doc.write(f"{folder}/window.svg")
+    doc = Doc(640, 24)
+    doc.add(f'<path d="M14 12H626" stroke="{OUT}" stroke-width="14" stroke-linecap="round"/><path d="M14 12H626" stroke="{BRASS[0]}" stroke-width="7" stroke-linecap="round"/>')
+    for fx in (12, 628):
+        doc.add(doc.shape(circle_d(fx, 12, 10), BRASS[0], BRASS[1], BRASS[2], 4, depth=3, sliver=1.5))
+    doc.write(f"{folder}/rod.svg")
+    curtain("left_curtain", 220, 470, 0.56, False, folder)
+    curtain("right_curtain", 220, 470, 0.36, True, folder)
+    doc = Doc(600, 440)
+    casement(doc, 4, 4, 592, 432, fixed=False)
+    doc.write(f"{folder}/jamb.svg")
+    doc = Doc(170, 96)
+    doc.add(f'<path d="M40 4L85 30L130 4" fill="none" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>')
+    doc.add(doc.shape(rrect_d(6, 28, 158, 62, 10), WOOD[2], WOOD[0], "#e2bd84", 5, depth=8, sliver=3))
+    doc.add(f'<path d="M36 48H134M36 66H110" stroke="{WOOD[1]}" stroke-width="7" stroke-linecap="round"/>')
+    doc.write("images/new_scene12/tabliczka.svg")
 
 
 # ====================================================================== furniture and props
@@ -690,6 +721,7 @@ def main():
     sash()
     curtain("left_curtain", 220, 470, 0.56, False)
     curtain("right_curtain", 220, 470, 0.36, True)
+    open_window()
     table()
     flower_pot()
     cup("filizanka4", 72, 56, True)
