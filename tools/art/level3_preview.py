@@ -4,8 +4,9 @@ scale (the window with its curtains, the mirrored scales, the hanging cage with 
 bird drawn from its part pictures, the chains, the links, the nail, the weights, the cups), with
 the hidden ledges (pink) and a hero-sized box (70 units tall) on the sill where the hero enters.
 
-usage: level3_preview.py resource-dir out.png [play]
+usage: level3_preview.py resource-dir out.png [play|hung]
   play: the screen the player sees at the start (576 by 384 units round the camera), at 960 x 640
+  hung: the whole room with the weight hung on the chain end instead of standing on the shelf
 """
 import json
 import math
@@ -49,7 +50,7 @@ def bird(res):
     return group(0, 0, out, S, S)
 
 
-def room(res):
+def room(res, hung=False):
     W, H = 2000, 1200
     cx, cy = 0.0, 0.0
     s = S
@@ -77,6 +78,8 @@ def room(res):
                            rot=math.degrees(math.atan2(uy, ux)) - 90))
     for i in range(8):
         items.append(image(res, "images/ogniwo2.png", sx=0.5, sy=0.5, rot=90, x=dock[0], y=dock[1] + 3 + 5 * i))
+    if hung:
+        items.append(image(res, "images/new_scene4/odwaznik2.png", sx=s, sy=s, x=dock[0], y=dock[1]))
     items.append(image(res, "images/new_scene4/gwozdz2.png", 0.9, 0.5, s, s, 15, cx + 57.75, cy + 30))
     items.append(image(res, "images/new_scene4/kluczyk.png", sx=0.32, sy=0.32, x=cx + 186, y=cy - 89))
     items.append(image(res, "images/new_scene4/drzwiczki_skrzynki.png", sx=0.32, sy=0.32, x=cx + 188, y=cy - 91))
@@ -85,7 +88,8 @@ def room(res):
               (("wagaTop.png", -1, -80, 0), ("waga5.png", 0, 80.5, 0), ("waga4.png", 0, 0, 0), ("waga3.png", 0, -60, 14),
                ("waga1.png", -83, -14, 0), ("waga2.png", 80, 30, 0))]
     items.append(group(cx - 220, cy + 105, scales, -s, s))
-    items.append(image(res, "images/new_scene4/odwaznik.png", sx=s, sy=s, x=cx + 225, y=cy - 44))
+    if not hung:
+        items.append(image(res, "images/new_scene4/odwaznik.png", sx=s, sy=s, x=cx + 225, y=cy - 44))
     items.append(image(res, "images/new_scene4/stol.png", sx=s, sy=s, x=cx + 23, y=cy + 105))
     items.append(image(res, "images/new_scene4/doniczka.png", sx=s, sy=s, x=cx - 167, y=cy - 7.5))
     items.append(image(res, "images/new_scene4/filizanka4.png", sx=s, sy=s, x=cx + 90, y=cy + 42))
@@ -104,7 +108,7 @@ def room(res):
 def main():
     res, dest = os.path.abspath(sys.argv[1]), sys.argv[2]
     play = len(sys.argv) > 3 and sys.argv[3] == "play"
-    W, H, body = room(res)
+    W, H, body = room(res, len(sys.argv) > 3 and sys.argv[3] == "hung")
     inner = "".join(body)
     if play:
         # the camera on the hero at the start, clamped to the room: x from cx - 320 to cx + 256
