@@ -6,7 +6,7 @@ the hidden ledges (pink) and a hero-sized box (70 units tall) on the sill where 
 
 usage: level3_preview.py resource-dir out.png [play|hung]
   play: the screen the player sees at the start (576 by 384 units round the camera), at 960 x 640
-  hung: the whole room with the weight hung on the chain end instead of standing on the shelf
+  hung: the whole room with the key cabinet open and the weight hung on the chain end
 """
 import json
 import math
@@ -82,7 +82,13 @@ def room(res, hung=False):
         items.append(image(res, "images/new_scene4/odwaznik2.png", sx=s, sy=s, x=dock[0], y=dock[1]))
     items.append(image(res, "images/new_scene4/gwozdz2.png", 0.9, 0.5, s, s, 15, cx + 57.75, cy + 30))
     items.append(image(res, "images/new_scene4/kluczyk.png", sx=0.32, sy=0.32, x=cx + 186, y=cy - 89))
-    items.append(image(res, "images/new_scene4/drzwiczki_skrzynki.png", sx=0.32, sy=0.32, x=cx + 188, y=cy - 91))
+    if hung:
+        # the cabinet open: its door squeezed to the hinge (the game moves the right corners 60 px left)
+        w, _ = image_size(os.path.join(res, "images/new_scene4/drzwiczki_skrzynki.png"))
+        items.append(image(res, "images/new_scene4/drzwiczki_skrzynki.png", 0.0, 0.5, 0.32 * (w - 60) / w, 0.32,
+                           x=cx + 188 - w * 0.16, y=cy - 91))
+    else:
+        items.append(image(res, "images/new_scene4/drzwiczki_skrzynki.png", sx=0.32, sy=0.32, x=cx + 188, y=cy - 91))
     # the objects group
     scales = [image(res, "images/new_scene4/weight/" + f, x=x, y=y, rot=r) for f, x, y, r in
               (("wagaTop.png", -1, -80, 0), ("waga5.png", 0, 80.5, 0), ("waga4.png", 0, 0, 0), ("waga3.png", 0, -60, 14),

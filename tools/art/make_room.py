@@ -187,7 +187,7 @@ def shelf(doc):
 def key_cabinet(doc):
     """The little key cabinet on the wall above the shelf; its door is a picture of its own."""
     cx, cy = PX(188), PY(-91)
-    w, h = 152, 186
+    w, h = 116, 168
     doc.add(soft_shadow(doc, cx + 12, cy + h / 2 + 10, w / 2, 10, 0.25))
     doc.add(doc.shape(rrect_d(cx - w / 2, cy - h / 2, w, h, 8), DARK_WOOD[0], DARK_WOOD[1], DARK_WOOD[2], 4, depth=10, sliver=4, stroke=LINE))
     doc.add(f'<rect x="{cx - w / 2 + 14:.0f}" y="{cy - h / 2 + 14:.0f}" width="{w - 28}" height="{h - 28}" rx="4" fill="#3a2228"/>')
@@ -498,30 +498,31 @@ def padlock():
 
 def cabinet_door():
     """drzwiczki_skrzynki.png at (cx + 188, cy - 91), 0.32: the key cabinet's door, hinged on the
-    left; opening moves its right corners (lower by (-60, 15), upper by (-60, -15))."""
-    w, h = 128, 160
+    left; opening moves its right corners (lower by (-60, 15), upper by (-60, -15)), which leaves
+    it a 32 px strip at the hinge, clear of the key hanging behind its middle."""
+    w, h = 92, 140
     doc = Doc(w, h)
     doc.add(doc.shape(rrect_d(4, 4, w - 8, h - 8, 6), DARK_WOOD[0], DARK_WOOD[1], DARK_WOOD[2], 5, depth=10, sliver=4))
-    doc.add(f'<rect x="20" y="20" width="{w - 40}" height="{h - 40}" rx="4" fill="none" stroke="{DARK_WOOD[1]}" stroke-width="5"/>')
+    doc.add(f'<rect x="16" y="16" width="{w - 32}" height="{h - 32}" rx="4" fill="none" stroke="{DARK_WOOD[1]}" stroke-width="5"/>')
     # a key drawn on the door says what it keeps
-    doc.add(f'<circle cx="{w / 2 - 14}" cy="{h / 2}" r="10" fill="none" stroke="{BRASS[1]}" stroke-width="5"/>'
-            f'<path d="M{w / 2 - 4} {h / 2}H{w / 2 + 22}M{w / 2 + 14} {h / 2}v8M{w / 2 + 22} {h / 2}v8" stroke="{BRASS[1]}" stroke-width="5"/>')
-    doc.add(doc.shape(circle_d(w - 20, h / 2, 7), BRASS[0], BRASS[1], None, 3, depth=2))
-    for y in (22, h - 34):
+    doc.add(f'<circle cx="{w / 2 - 12}" cy="{h / 2}" r="8" fill="none" stroke="{BRASS[1]}" stroke-width="4.5"/>'
+            f'<path d="M{w / 2 - 4} {h / 2}H{w / 2 + 16}M{w / 2 + 10} {h / 2}v7M{w / 2 + 16} {h / 2}v7" stroke="{BRASS[1]}" stroke-width="4.5"/>')
+    doc.add(doc.shape(circle_d(w - 14, h / 2, 6), BRASS[0], BRASS[1], None, 3, depth=2))
+    for y in (20, h - 32):
         doc.add(f'<rect x="2" y="{y}" width="10" height="12" rx="2" fill="{IRON[1]}" stroke="{OUT}" stroke-width="2.5"/>')
     doc.write("images/new_scene4/drzwiczki_skrzynki.svg")
 
 
 def key():
     """kluczyk.png at 0.32: the brass key hanging on its hook, bow up (its sensor box is the picture)."""
-    w, h = 40, 92
+    w, h = 34, 92
     doc = Doc(w, h)
-    shank = "M16 30H24V84H16Z"
-    bits = "M24 62H34V70H24ZM24 76H32V84H24Z"
+    shank = "M13 30H21V84H13Z"
+    bits = "M21 62H30V70H21ZM21 76H28V84H21Z"
     for d in (bits, shank):
         doc.add(doc.shape(d, "#f2c94c", "#c9962a", "#fff0a0", 4, depth=3, sliver=1.5))
-    doc.add(doc.shape(circle_d(20, 18, 14), "#f2c94c", "#c9962a", "#fff0a0", 4, depth=5, sliver=2))
-    doc.add(f'<circle cx="20" cy="18" r="6" fill="#3a2228" stroke="{OUT}" stroke-width="4"/>')
+    doc.add(doc.shape(circle_d(17, 17, 13), "#f2c94c", "#c9962a", "#fff0a0", 4, depth=5, sliver=2))
+    doc.add(f'<circle cx="17" cy="17" r="5.5" fill="#3a2228" stroke="{OUT}" stroke-width="4"/>')
     doc.write("images/new_scene4/kluczyk.svg")
 
 
