@@ -255,17 +255,24 @@ def decor(doc):
         doc.add(f'<path d="M{cx + 40 * math.sin(a):.1f} {cy - 40 * math.cos(a):.1f}L{cx + 46 * math.sin(a):.1f} {cy - 46 * math.cos(a):.1f}" '
                 f'stroke="{LINE}" stroke-width="3"/>')
     doc.add(f'<path d="M{cx} {cy}L{cx + 22} {cy - 14}M{cx} {cy}L{cx - 6} {cy - 34}" stroke="{LINE}" stroke-width="5" stroke-linecap="round"/>')
-    # the lamp on the right wall (the warm light of the room) above a half-open door
+    # the lamp on the right wall (the warm light of the room) above the way out
     lx, ly = 1905, 330
     doc.add(f'<path d="M{lx} {ly + 60}V{ly + 90}H{lx + 40}" fill="none" stroke="{OUT}" stroke-width="8" stroke-linecap="round"/>')
     doc.add(doc.shape(f"M{lx - 36} {ly + 60}H{lx + 36}L{lx + 22} {ly}H{lx - 22}Z", WARM[2], WARM[0], None, 4, depth=8))
     doc.add(doc.shape(f"M{lx - 30} {ly}H{lx + 30}L{lx + 12} {ly - 30}H{lx - 12}Z", "#8e3e48", "#6a2a36", None, 4, depth=4))
+
+
+def doorway(doc):
+    """The way out at the right edge, cut through the wainscot."""
     dl = 1835
     doc.add(doc.shape(f"M{dl} {BAND_TOP + 6:.0f}V{PY(-10):.0f}Q{dl + 90} {PY(-40):.0f} {W + 40} {PY(-10):.0f}V{BAND_TOP + 6:.0f}Z",
                       WOOD[0], WOOD[1], WOOD[2], 4, depth=8, stroke=LINE))
     hall = doc.linear([(0, "#6a3a30"), (1, "#2e1a22")], x1=0, y1=0, x2=1, y2=0)
     doc.add(f'<path d="M{dl + 22} {BAND_TOP + 6:.0f}V{PY(-4):.0f}Q{dl + 100} {PY(-26):.0f} {W + 20} {PY(-4):.0f}V{BAND_TOP + 6:.0f}Z" fill="{hall}"/>')
-    # an empty old cage standing on the floor, far left, a hint of what the room is for
+
+
+def old_cage(doc):
+    """An empty old cage standing on the floor at the far left, a hint of what the room is for."""
     bx, by = 60, FLOOR_TOP - 6
     doc.add(f'<path d="M{bx - 40} {by}V{by - 110}Q{bx} {by - 170} {bx + 40} {by - 110}V{by}" fill="none" stroke="{LINE}" stroke-width="4"/>')
     for dx in (-24, -8, 8, 24):
@@ -280,10 +287,12 @@ def background():
     ceiling(doc)
     decor(doc)
     wainscot(doc)
+    doorway(doc)
     shelf(doc)
     key_cabinet(doc)
-    chair(doc)
     floor(doc)
+    chair(doc)
+    old_cage(doc)
     doc.add(guides())
     doc.write("images/new_scene4/tlo.jpg.svg")
 
