@@ -133,7 +133,7 @@ def window_recess(doc):
     doc.add(doc.shape(f"M{WIN_X - 32:.0f} {t:.0f}H{WIN_X + 32:.0f}V{b:.0f}H{WIN_X - 32:.0f}Z", WOOD[0], WOOD[1], WOOD[2], 4,
                       depth=8, sliver=3, stroke=LINE))
     # the curtain rod with its rings and finials
-    ry = WIN_Y - 262
+    ry = WIN_Y - 249   # through the curtains' rings (left at local -246, right at -252)
     doc.add(f'<path d="M{WIN_X - 430:.0f} {ry:.0f}H{WIN_X + 450:.0f}" stroke="{OUT}" stroke-width="16" stroke-linecap="round"/>'
             f'<path d="M{WIN_X - 430:.0f} {ry:.0f}H{WIN_X + 450:.0f}" stroke="{BRASS[0]}" stroke-width="8" stroke-linecap="round"/>'
             f'<path d="M{WIN_X - 430:.0f} {ry - 2:.0f}H{WIN_X + 450:.0f}" stroke="{BRASS[2]}" stroke-width="2"/>')
