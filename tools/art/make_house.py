@@ -490,7 +490,6 @@ def main():
     pot()
     doctor()
     chain_link("ogniwo", 16, 10)
-    chain_link("ogniwo2", 16, 10)
     chain_strip()
     chain_mask()
 
