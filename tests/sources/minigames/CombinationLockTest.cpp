@@ -202,6 +202,42 @@ TEST_F(Lock, TheBackdropLetsTouchesThroughToWhatLiesBeneath) {
   EXPECT_FALSE(lock->hidden);
 }
 
+namespace {
+
+// A panel of the kind kept for its next use (the lock is removed instead).
+struct KeptPanel : MiniGame {
+  KeptPanel() { setStyle({.linearFades = true, .removeWhenHidden = false}); }
+};
+
+}  // namespace
+
+TEST_F(Lock, APanelKeptForLaterIsInvisibleOnceHiddenTakesNoTouchesAndShowsAgain) {
+  auto panel = eng::make<KeptPanel>(nullptr);
+  panel->holdHero(hero);
+  int touches = 0;
+  auto pad = eng::newRect(panel.get(), 240, 160, 100, 100);
+  pad->touch = [&](eng::TouchEvent&) {
+    ++touches;
+    return true;
+  };
+  panel->closeCallback = [this] { ++closes; };
+  ASSERT_TRUE(panel->show());
+  ms(400);
+  tap(240, 160);
+  EXPECT_EQ(touches, 2);  // began and ended
+  panel->hide();
+  ms(150);
+  EXPECT_NEAR(panel->alpha, 0.5f, 0.05f) << "a linear fade";
+  ms(200);
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(panel->removed());
+  EXPECT_FALSE(panel->isVisible);
+  tap(240, 160);
+  EXPECT_EQ(touches, 2) << "an invisible panel takes no touches";
+  EXPECT_TRUE(panel->show());
+  EXPECT_EQ(hero->calls, (std::vector<std::string>{"doSthFE", "stopDoinSth", "stop", "doSthFE"}));
+}
+
 // ------------------------------------------------------------------ drums
 
 TEST_F(Lock, ANewLockShowsOneOneOneAfterAShortRoll) {
@@ -369,7 +405,9 @@ TEST_F(Lock, TheLockDimsTheSceneAndShowsItsDrumsOverTheSuitcase) {
   auto sky = eng::newRect(nullptr, m.centerX(), m.centerY(), m.actualContentWidth, m.actualContentHeight);
   sky->setFillColor(0.55f, 0.8f, 0.95f);
   auto lock = open();
-  dial(*lock, wrongBy(kCombination, 1));
+  // 9 and 1 show the strip's seam from both sides.
+  std::array<int, 3> shown{9, 1, 5};
+  dial(*lock, shown == kCombination ? wrongBy(shown, 2) : shown);
   auto& r = eng::renderer();
   r.renderNow();
   if (const char* dir = std::getenv("TIPTOE_SCREENSHOT_DIR")) r.screenshot(std::string(dir) + "/lock.png");
