@@ -8,6 +8,7 @@
 
 #include "anim/Tween.h"
 #include "core/Log.h"
+#include "files/Files.h"
 #include "fixtures/EngineFixture.h"
 #include "skeletal/AnimationState.h"
 #include "skeletal/Skeleton.h"
@@ -234,4 +235,19 @@ TEST_F(Cats, AskingTheSecondCatForWhatItPlaysChangesNothing) {
   EXPECT_FLOAT_EQ(pounce->mixDuration, 0.5f);
   cat->stop();
   EXPECT_EQ(cat->attackState->current(0), pounce);
+}
+
+// Once the build makes the cats' skeletons, both cats load them and play every animation
+// they ask for.
+TEST_F(Cats, TheBuiltSkeletonsCarryEveryAnimationTheCatsPlay) {
+  if (!eng::files().exists("images/cat/quillmere-kotek.json")) GTEST_SKIP() << "the cat's skeleton is not built yet";
+  catFiles().folder = "images/cat/";
+  auto cat = Cat::create(nullptr, 0, 0, 0.112f);
+  for (auto call : {&Cat::run, &Cat::stop, &Cat::stopAuto}) EXPECT_NO_THROW((cat.get()->*call)());
+  if (!eng::files().exists("images/cat/Kot.json")) GTEST_SKIP() << "the attack skeleton is not built yet";
+  auto cat2 = Cat2::create(nullptr, 0, 0, 0.112f);
+  EXPECT_NO_THROW(cat2->sneakTo(-50, [] {}));
+  EXPECT_NO_THROW(cat2->stop());
+  ms(500);
+  EXPECT_NO_THROW(cat2->stopAuto());
 }
