@@ -292,10 +292,11 @@ def leg(name, outline, stroke):
     c = LEG_W / 2
     foot = f"M{c - 60} {LEG_H - 6}Q{c - 58} {LEG_H - 40} {c - 14} {LEG_H - 56}H{c + 14}Q{c + 58} {LEG_H - 40} {c + 60} {LEG_H - 6}Z"
     doc.add(soft_shadow(doc, c + 6, LEG_H - 8, 62, 7))
-    pole = f"M{c - 14} 40H{c + 14}V{LEG_H - 40}H{c - 14}Z"
-    doc.add(sh(doc, pole, WOOD, outline, depth=10, sliver=4, stroke=stroke))
+    # a slim pole: the floor tube at cx + 40 stands just left of the right leg and must show
+    pole = f"M{c - 10} 40H{c + 10}V{LEG_H - 40}H{c - 10}Z"
+    doc.add(sh(doc, pole, WOOD, outline, depth=7, sliver=3, stroke=stroke))
     for y in (220, 480):
-        doc.add(sh(doc, rrect_d(c - 22, y, 44, 24, 10), WOOD, outline, depth=6, sliver=3, stroke=stroke))
+        doc.add(sh(doc, rrect_d(c - 18, y, 36, 22, 9), WOOD, outline, depth=6, sliver=3, stroke=stroke))
     doc.add(sh(doc, foot, WOOD, outline, depth=10, sliver=4, stroke=stroke))
     doc.add(sh(doc, circle_d(c, 30, 26), WOOD, outline, depth=10, sliver=4, stroke=stroke))
     doc.write(f"images/new_scene5/{name}.svg")
@@ -387,16 +388,17 @@ def gloves():
 
 
 def shoes():
-    """buty.png: the professor's brown shoes on the floor by the cage."""
+    """buty.png: the professor's low shoes on the floor, drawn in the lower half of the picture so
+    the tube standing in one (at the picture's centre) shows above them."""
     doc = Doc(180, 64)
-    doc.add(soft_shadow(doc, 92, 56, 84, 7))
+    doc.add(soft_shadow(doc, 92, 58, 84, 6))
     col = ("#6a4330", "#4e2f24", "#8a5a40")
     for dx, k in ((34, 0.92), (0, 1.0)):
-        d = (f"M{20 + dx} 50V22Q{22 + dx} 12 {40 + dx} 12H{70 + dx}Q{78 + dx} 26 {100 + dx} 28Q{136 + dx * k} 32 {140 + dx * k} 48"
-             f"Q{140 + dx * k} 56 {128 + dx * k} 56H{26 + dx}Q{20 + dx} 56 {20 + dx} 50Z")
-        doc.add(sh(doc, d, col, 4, depth=8, sliver=3, stroke="#2e1a14"))
-        doc.add(f'<path d="M{22 + dx} 52H{138 + dx * k}" stroke="#2e1a14" stroke-width="5"/>')
-        doc.add(line(f"M{70 + dx} 16Q{78 + dx} 26 {96 + dx} 26M{80 + dx} 18l6 -6M{88 + dx} 22l6 -6", 3, "#f4e8d0"))
+        d = (f"M{20 + dx} 54V40Q{22 + dx} 32 {36 + dx} 32H{66 + dx}Q{76 + dx} 38 {98 + dx} 40Q{136 + dx * k} 42 {140 + dx * k} 52"
+             f"Q{140 + dx * k} 58 {128 + dx * k} 58H{26 + dx}Q{20 + dx} 58 {20 + dx} 54Z")
+        doc.add(sh(doc, d, col, 4, depth=6, sliver=3, stroke="#2e1a14"))
+        doc.add(f'<path d="M{22 + dx} 56H{138 + dx * k}" stroke="#2e1a14" stroke-width="4"/>')
+        doc.add(line(f"M{68 + dx} 36Q{78 + dx} 42 {94 + dx} 42M{78 + dx} 38l5 -5M{86 + dx} 40l5 -5", 3, "#f4e8d0"))
     doc.write("images/new_scene5/buty.svg")
 
 
