@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "core/Log.h"
 #include "files/Files.h"
 #include "fixtures/EngineFixture.h"
+#include "render/Factories.h"
+#include "render/Renderer.h"
 #include "skeletal/AnimationState.h"
 #include "skeletal/Skeleton.h"
 #include "sources/characters/cat/Cat.h"
@@ -242,7 +245,18 @@ TEST_F(Cats, AskingTheSecondCatForWhatItPlaysChangesNothing) {
 TEST_F(Cats, TheBuiltSkeletonsCarryEveryAnimationTheCatsPlay) {
   if (!eng::files().exists("images/cat/quillmere-kotek.json")) GTEST_SKIP() << "the cat's skeleton is not built yet";
   catFiles().folder = "images/cat/";
-  auto cat = Cat::create(nullptr, 0, 0, 0.112f);
+  const auto& m = eng::display();
+  auto room = eng::newGroup(nullptr);
+  auto wall = eng::newRect(room, m.centerX(), m.centerY(), m.actualContentWidth, m.actualContentHeight);
+  wall->setFillColor(0.9f, 0.85f, 0.75f);
+  auto cat = Cat::create(room, m.centerX(), m.centerY() + 40, 0.112f);
+  ms(500);
+  // With TIPTOE_SCREENSHOT_DIR set, the idling cat is written there as cat.png to be looked at.
+  auto& r = eng::renderer();
+  r.renderNow();
+  if (const char* dir = std::getenv("TIPTOE_SCREENSHOT_DIR")) r.screenshot(std::string(dir) + "/cat.png");
+  EXPECT_FALSE(cat->contentBounds().empty());
+  EXPECT_LE(cat->contentBounds().yMax, cat->y + 8) << "the cat stands on its point";
   for (auto call : {&Cat::run, &Cat::stop, &Cat::stopAuto}) EXPECT_NO_THROW((cat.get()->*call)());
   if (!eng::files().exists("images/cat/Kot.json")) GTEST_SKIP() << "the attack skeleton is not built yet";
   auto cat2 = Cat2::create(nullptr, 0, 0, 0.112f);
