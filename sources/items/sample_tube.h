@@ -7,7 +7,8 @@
 //
 //   auto tube = SampleTube::create(x, y, "sc5_1");   // in no group
 //   layer->insert(tube);
-//   scene.addObject(tube);                           // offers the pick-up
+//   scene.addObject(tube);                           // its body joins the scene's
+//   scene.addInteractiveItem(tube, 30);              // where the scene wants it picked up
 //
 // Other bodies know the tube as "sampleTube" (objectNameOf, sources/base/ObjectName.h).
 #include <memory>
@@ -46,7 +47,6 @@ class SampleTube : public WorldObject, public NamedObject {
   static constexpr int kMaxSpin = 300;             // degrees per second, either way
   static constexpr double kSolidAgainMs = 500;
   static constexpr int kDefaultColoring = 2;
-  static constexpr float kRadius = 30;
   // Rocking.
   static constexpr float kBumpPower = 7, kRockRate = 15, kPowerDrain = 5;
 
@@ -57,7 +57,7 @@ class SampleTube : public WorldObject, public NamedObject {
   // The tube at (x, y), in no group. An unknown kind throws std::invalid_argument.
   static std::shared_ptr<SampleTube> create(float x, float y, const std::string& kindName);
 
-  // Offers the pick-up (radius 30); the scene may tune the item afterwards.
+  // Registers the body only: the scene decides which tubes are picked up (display tubes are not).
   void init(CustomScene& scene) override;
   // Adds the "SampleTube" item with its coloring, removes the tube; true: used once.
   bool use(const std::string& userName, const std::shared_ptr<Character>& user) override;
