@@ -57,7 +57,7 @@ void ChainLock::moveLever() {
   wajcha->isVisible = false;
   wajcha2->isVisible = true;
   std::weak_ptr<ChainLock> weak = std::static_pointer_cast<ChainLock>(shared_from_this());
-  openTimer_ = trackedTimers().createTimer(kOpenDelayMs, [weak] {
+  trackedTimers().createTimer(kOpenDelayMs, [weak] {
     if (auto lock = weak.lock(); lock && !lock->removed()) lock->open();
   });
   if (leverCallback) {

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "anim/Timers.h"
 #include "render/Factories.h"
 #include "sources/base/WorldObject.h"
 
@@ -45,7 +44,6 @@ class ChainLock : public WorldObject {
 
  private:
   bool leverPulled_ = false, open_ = false;
-  eng::Timer openTimer_;
 };
 
 }  // namespace tiptoe

@@ -80,9 +80,6 @@ class Window2 : public WorldObject {
   bool jambAnim = false;
   double animDelta = 0;
   std::function<void(Window2&)> openCallback;
-
- private:
-  float scale_ = 1;
 };
 
 }  // namespace tiptoe

@@ -32,7 +32,6 @@ void sendNoise(double volume) {
 std::shared_ptr<Window2> Window2::create(eng::ParentRef parent, float x, float y, float scale) {
   eng::Engine::current().service<Window2Sounds>();
   auto window = assemble(build(), parent.group, x, y, scale);
-  window->scale_ = scale;
   if (scale != 0) window->birdGroup->xScale = window->birdGroup->yScale = 1 / scale;
   return window;
 }
