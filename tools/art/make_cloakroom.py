@@ -543,7 +543,8 @@ def cage():
     # the door itself: a frame with bars and a latch
     doc = Doc(round(DOOR_W) + 10, round(DOOR_H) + 10)
     door_drawing(doc, 5, 5, DOOR_W, DOOR_H)
-    doc.add(sh(doc, rrect_d(18, DOOR_H / 2 - 16, 30, 40, 8), BRASS, 5, depth=4, sliver=2))
+    # the latch low on the free edge, under the cat's head
+    doc.add(sh(doc, rrect_d(18, DOOR_H * 0.68 - 20, 30, 40, 8), BRASS, 5, depth=4, sliver=2))
     doc.write("images/new_scene5/drzwiczki.svg")
 
 
