@@ -672,9 +672,9 @@ def gecko_drawing(doc, ol):
 
 def gecko():
     """Scene5/jaszczurka.png: a large picture, shown at 0.012 by the pockets and 0.04 x 0.3 in the
-    fight cloud; drawn in a 200 x 100 box and enlarged nine times, its lines thick enough to
-    read at about 24 units long."""
-    k = 9
+    fight cloud; drawn in a 200 x 100 box and enlarged eleven times, its lines thick enough to
+    read at about 26 units long."""
+    k = 11
     doc = Doc(200 * k, 100 * k)
     doc.add(f'<g transform="scale({k})">')
     gecko_drawing(doc, 12)
