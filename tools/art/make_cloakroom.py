@@ -552,14 +552,22 @@ def cage():
 T = 0.3
 
 
-def test_tube(name, coloring, box):
-    """A tube drawn on the body polygon's box (units, about the picture's centre)."""
+def tube_canvas(box, anchor_x):
+    """The canvas of a tube whose glass fills the body polygon's box (units about the tube's
+    point), the point at anchor_x of the width (the floor tubes rock about it) and halfway down."""
     x0, y0, x1, y1 = box
     m = 8
-    w = 2 * (max(-x0, x1) / T + m)
-    h = 2 * (max(-y0, y1) / T + m)
-    doc = Doc(round(w), round(h))
-    l, r, t, b = w / 2 + x0 / T, w / 2 + x1 / T, h / 2 + y0 / T, h / 2 + y1 / T
+    w = math.ceil(max((-x0 / T + m) / anchor_x, (x1 / T + m) / (1 - anchor_x)))
+    h = math.ceil(2 * (max(-y0, y1) / T + m))
+    return w, h
+
+
+def test_tube(name, coloring, box, anchor_x=0.5):
+    x0, y0, x1, y1 = box
+    w, h = tube_canvas(box, anchor_x)
+    doc = Doc(w, h)
+    ax = anchor_x * w
+    l, r, t, b = ax + x0 / T, ax + x1 / T, h / 2 + y0 / T, h / 2 + y1 / T
     base, shade, hi = LIQUID[coloring]
     rad = (r - l) / 2
     if r - l > 40:
@@ -583,10 +591,14 @@ def test_tube(name, coloring, box):
     doc.write(f"images/new_scene5/{name}.svg")
 
 
+# picture, coloring, body polygon box, the horizontal anchor the scene gives the tube
+TUBES = (("probowka1", 3, (-4, -14, 3, 13), 0.35), ("probowka2", 2, (-4, -14, 3, 13), 0.4),
+         ("probowka3", 4, (-12, -14, 4, 8), 0.5))
+
+
 def tubes():
-    test_tube("probowka1", 3, (-4, -14, 3, 13))
-    test_tube("probowka2", 2, (-4, -14, 3, 13))
-    test_tube("probowka3", 4, (-12, -14, 4, 8))
+    for name, coloring, box, anchor_x in TUBES:
+        test_tube(name, coloring, box, anchor_x)
 
 
 # ====================================================================== wall clock (scale s)
