@@ -97,7 +97,7 @@ def wall(doc):
             doc.add(f'<path d="{circle_d(x + 78 + (y // 120 % 2) * -48 + 48, y + 60, 6)}" fill="{WALL_DOT}"/>')
     # the ceiling's shadow and a crown moulding along the top
     doc.add(f'<rect width="{W}" height="26" fill="#b08e6c"/><rect y="26" width="{W}" height="10" fill="#c8a880"/>')
-    # warm lamp light over the middle of the room
+    # the wall lamp's warm light over the middle of the room
     glow = doc.radial([(0, "#fff2c8", 0.55), (1, "#fff2c8", 0)])
     doc.add(f'<ellipse cx="{PX(-40):.0f}" cy="{PY(-150):.0f}" rx="900" ry="560" fill="{glow}"/>')
 
@@ -173,6 +173,18 @@ def doorway(doc):
     doc.add(sh(doc, f"M{x0 - 60:.0f} 14H{W + 10}V60H{x0 - 60:.0f}Z", WOOD, 4, depth=10, sliver=4, stroke=SHELF_LINE))
 
 
+def sconce(doc):
+    """A wall lamp over the coat stand, the warm glow of the room around it."""
+    x, y = PX(-40), PY(-150) - 20
+    glow = doc.radial([(0, "#fff2b8", 0.7), (0.5, "#ffd86a", 0.25), (1, "#ffd86a", 0)])
+    doc.add(f'<ellipse cx="{x:.0f}" cy="{y + 30:.0f}" rx="220" ry="180" fill="{glow}"/>')
+    doc.add(f'<rect x="{x - 14:.0f}" y="{y - 70:.0f}" width="28" height="40" rx="8" fill="{BRASS[1]}" stroke="{SHELF_LINE}" stroke-width="4"/>')
+    doc.add(line(f"M{x:.0f} {y - 50:.0f}Q{x + 50:.0f} {y - 50:.0f} {x + 40:.0f} {y - 6:.0f}", 8, BRASS[1]))
+    shade = f"M{x + 10:.0f} {y - 10:.0f}H{x + 70:.0f}L{x + 96:.0f} {y + 50:.0f}H{x - 16:.0f}Z"
+    doc.add(sh(doc, shade, ("#f6d48a", "#e0a850", "#fff0c0"), 4, depth=10, sliver=4, stroke=SHELF_LINE))
+    doc.add(f'<path d="M{x - 6:.0f} {y + 50:.0f}H{x + 86:.0f}" stroke="#fff6d0" stroke-width="6" stroke-linecap="round"/>')
+
+
 def decorations(doc):
     # a framed picture of a mountain above the upper shelf
     fx, fy = PX(175) - 130, 90
@@ -203,6 +215,7 @@ def background():
     wainscot(doc)
     window(doc)
     doorway(doc)
+    sconce(doc)
     decorations(doc)
     floor(doc)
     for cx, top, width in SHELVES:
