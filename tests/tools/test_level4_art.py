@@ -101,8 +101,9 @@ class Placement(unittest.TestCase):
 
     def test_the_legs_stand_on_the_floor_and_reach_the_end_of_the_climb(self):
         _, h = self.size("images/new_scene5/prawa_noga_stojaka.svg")
-        bottom, top = room.LEG_Y + h / 2 * room.S, room.LEG_Y - h / 2 * room.S
-        self.assertAlmostEqual(bottom, 170, delta=4)
+        feet, top = room.LEG_Y + (room.LEG_FOOT - h / 2) * room.S, room.LEG_Y - h / 2 * room.S
+        self.assertGreater(feet, room.BACK_Y + 20, "on the floor, well in front of the skirting")
+        self.assertLess(feet, 167, "behind the suitcase's bottom and the hero's feet")
         self.assertLessEqual(top, -75, "the leg's top is as high as its climbing area")
 
     def test_the_clock_hands_turn_about_the_face(self):

@@ -244,6 +244,7 @@ def frame():
 STAND_X, STAND_Y = -62, 38
 LEG_Y = 47
 LEG_W, LEG_H = 130, 770
+LEG_FOOT = LEG_H - 28   # the feet stand at cy + 162, behind the suitcase's bottom and the walk line
 STAND_W, STAND_H = 800, 760
 POCKETS = ((-122, 75), (-77, 75), (-37, 75), (5, 73))
 RAIL_Y = PY(-68)
@@ -303,10 +304,11 @@ def coat(doc, cx, col, dark, hem, collar):
 def leg(name, outline, stroke):
     doc = Doc(LEG_W, LEG_H)
     c = LEG_W / 2
-    foot = f"M{c - 60} {LEG_H - 6}Q{c - 58} {LEG_H - 40} {c - 14} {LEG_H - 56}H{c + 14}Q{c + 58} {LEG_H - 40} {c + 60} {LEG_H - 6}Z"
-    doc.add(soft_shadow(doc, c + 6, LEG_H - 8, 62, 7))
+    f = LEG_FOOT
+    foot = f"M{c - 60} {f}Q{c - 58} {f - 34} {c - 14} {f - 50}H{c + 14}Q{c + 58} {f - 34} {c + 60} {f}Z"
+    doc.add(soft_shadow(doc, c + 6, f - 2, 62, 7))
     # a slim pole: the floor tube at cx + 40 stands just left of the right leg and must show
-    pole = f"M{c - 10} 40H{c + 10}V{LEG_H - 40}H{c - 10}Z"
+    pole = f"M{c - 10} 40H{c + 10}V{f - 34}H{c - 10}Z"
     doc.add(sh(doc, pole, WOOD, outline, depth=7, sliver=3, stroke=stroke))
     for y in (220, 480):
         doc.add(sh(doc, rrect_d(c - 18, y, 36, 22, 9), WOOD, outline, depth=6, sliver=3, stroke=stroke))
@@ -469,7 +471,12 @@ def suitcase_open():
     doc.add(sh(doc, lid, LEATHER, 5, depth=12, sliver=4))
     lining = f"M{x0 + 30} {y0 + 34}L{x0 - 30} 24H{x0 + CASE_W - 96}L{x0 + CASE_W - 30} {y0 + 34}Z"
     doc.add(sh(doc, lining, ("#c97a6a", "#a85e52", "#e09a88"), 4, depth=8, sliver=0))
-    doc.add(line(f"M{x0 - 10} 64H{x0 + CASE_W - 86}", 4, "#a85e52"))
+    # a pocket in the lining and two straps across it
+    doc.add(f'<path d="M{x0 - 22} 110H{x0 + CASE_W - 80}L{x0 + CASE_W - 60} 170H{x0 - 2}Z" fill="#b86a5c" stroke="{OUT}" stroke-width="3" stroke-linejoin="round"/>')
+    for k in (0.3, 0.7):
+        a, b = x0 - 40 + k * (CASE_W - 30), x0 + 10 + k * (CASE_W - 60)
+        doc.add(f'<path d="M{a:.0f} 28L{b:.0f} {y0 + 30}" stroke="{OUT}" stroke-width="16" stroke-linecap="round"/>'
+                f'<path d="M{a:.0f} 28L{b:.0f} {y0 + 30}" stroke="#e8c48a" stroke-width="9" stroke-linecap="round"/>')
     # the tray's inside and its front
     doc.add(f'<path d="M{x0 + 10} {y0 + 60}L{x0 + 30} {y0 + 40}H{x0 + CASE_W - 30}L{x0 + CASE_W - 10} {y0 + 60}Z" fill="#6a3428" stroke="{OUT}" stroke-width="4"/>')
     case_body(doc, x0 + 5, y0 + 60)
