@@ -704,9 +704,9 @@ def gecko_drawing(doc, ol):
 
 def gecko():
     """Scene5/jaszczurka.png: a large picture, shown at 0.012 by the pockets and 0.04 x 0.3 in the
-    fight cloud; drawn in a 200 x 100 box and enlarged eleven times, its lines thick enough to
-    read at about 26 units long."""
-    k = 11
+    fight cloud; drawn in a 200 x 100 box and enlarged ten times (2000 px, inside the 2048 every
+    GLES 3 device takes), its lines thick enough to read at about 24 units long."""
+    k = 10
     doc = Doc(200 * k, 100 * k)
     doc.add(f'<g transform="scale({k})">')
     gecko_drawing(doc, 12)
