@@ -49,7 +49,7 @@ scene3::scene3() {
 }
 
 scene3::~scene3() {
-  if (dialogListener_) eng::runtime().remove(dialogListener_);
+  if (dialogListener_ && eng::Engine::exists()) eng::runtime().remove(dialogListener_);
 }
 
 eng::ImagePtr scene3::picture(eng::Group* parent, const char* path, float x, float y, float xs, float ys) {

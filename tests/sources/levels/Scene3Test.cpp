@@ -264,6 +264,24 @@ TEST_F(HouseFront, APotThatMissesTheHeroAndLandsOnTheLedgeCostsNothing) {
   EXPECT_EQ(sharedData().rateContext->failCoutner, 0);
 }
 
+// The left sill carries only characters: a pot that misses the hero standing there falls
+// through it and comes to rest on the porch below, costing nothing.
+TEST_F(HouseFront, APotThatMissesAHeroOnTheLeftSillFallsThroughIt) {
+  auto s = scene();
+  pastBirdTalk();
+  standAt(s->leftWindowsill->x - 30, s->leftWindowsill->platformTop(*s->leftWindowsill));
+  ASSERT_TRUE(hero()->onGround());
+  const float sillY = hero()->y;
+  auto pot = FallingPot::create(s->details, s->leftWindowsill->x + 25, 0);
+  bool broke = false;
+  pot->onImpact = [&](float, float, bool) { broke = true; };
+  ms(3000);
+  EXPECT_FALSE(broke);
+  EXPECT_NEAR(pot->y, s->porch->platformTop(*s->porch) - FallingPot::kHalfSide, 3) << "through the sill onto the porch";
+  EXPECT_NEAR(hero()->y, sillY, 1) << "the hero still stands on the sill";
+  EXPECT_EQ(sharedData().rateContext->failCoutner, 0);
+}
+
 TEST_F(HouseFront, TheLeftWindowCompletesLevelTwoWithTheStarsOfTheRun) {
   auto s = scene();
   pastBirdTalk();
