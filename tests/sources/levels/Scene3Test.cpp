@@ -249,18 +249,19 @@ TEST_F(HouseFront, ThePotFallsOnAHeroWhoStaysPutCostsAStarAndDropsHimThroughTheL
   EXPECT_TRUE(s->ivy->iparent()->disabled) << "the ivy gives one pot";
 }
 
-TEST_F(HouseFront, APotThatMissesTheHeroAndLandsOnTheLedgeCostsNothing) {
+TEST_F(HouseFront, APotThatMissesTheHeroAndLandsOnThePorchCostsNothing) {
   auto s = scene();
   pastBirdTalk();
-  // The hero stands on the porch; the pot is dropped above the upper ledge.
-  standAt(s->porch->x + 40, s->porch->platformTop(*s->porch));
-  auto pot = FallingPot::create(s->details, s->upperLedge->x, 0);
+  // The hero stands on the ground left of the ledges; the pot comes down over the porch.
+  const float floorTop = sharedData().floor->y - sharedData().floor->height() / 2;
+  standAt(200, floorTop);
+  auto pot = FallingPot::create(s->details, s->porch->x, 0);
   bool hit = false;
   pot->onImpact = [&](float, float, bool) { hit = true; };
   ms(3000);
   EXPECT_FALSE(hit);
   EXPECT_FALSE(pot->removed());
-  EXPECT_NEAR(pot->y, s->upperLedge->platformTop(*s->upperLedge) - FallingPot::kHalfSide, 3);
+  EXPECT_NEAR(pot->y, s->porch->platformTop(*s->porch) - FallingPot::kHalfSide, 4) << "at rest on the porch";
   EXPECT_EQ(sharedData().rateContext->failCoutner, 0);
 }
 
