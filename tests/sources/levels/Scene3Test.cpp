@@ -173,6 +173,42 @@ TEST_F(HouseFront, TheChainHoldsTheBirdAndHangsFromTheDockOnceTheBirdsJointIsTak
   EXPECT_EQ(s->getClosestItem(), s->firstChainPart->iparent());
 }
 
+// Hanging from the top of the chain, the hero lets go by walking: to the left he drops to the
+// ground and may climb again; to the right he lands on the left windowsill.
+TEST_F(HouseFront, LettingGoOfTheChainLeftDropsTheHeroRightPutsHimOnTheSill) {
+  auto s = scene();
+  pastBirdTalk();
+  s->chain.unpinFirst();
+  s->firstChainPart->enable();
+  ms(3000);
+  const float cx = eng::display().centerX(), cy = eng::display().centerY();
+  const float floorTop = sharedData().floor->y - sharedData().floor->height() / 2;
+  for (Direction side : {Direction::Left, Direction::Right}) {
+    SCOPED_TRACE(side == Direction::Left ? "left" : "right");
+    standAt(s->upperLedge->x - 25, s->upperLedge->platformTop(*s->upperLedge));
+    ASSERT_EQ(s->getClosestItem(), s->firstChainPart->iparent());
+    use(s->firstChainPart);
+    EXPECT_TRUE(hero()->climbing());
+    EXPECT_FLOAT_EQ(hero()->x, cx + 65);
+    ms(scene3::kChainClimbMs + 100);
+    EXPECT_NEAR(hero()->y, cy - 140, 1);
+    EXPECT_TRUE(hero()->hanging());
+    hero()->go(side);
+    ms(100);
+    hero()->stop();
+    ms(1500);
+    EXPECT_FALSE(hero()->climbing());
+    EXPECT_TRUE(hero()->onGround());
+    if (side == Direction::Left) {
+      EXPECT_NEAR(hero()->y + Gnome::kFeet, floorTop, 2) << "down on the ground";
+      EXPECT_FALSE(s->firstChainPart->iparent()->disabled) << "the chain end stays usable";
+    } else {
+      EXPECT_NEAR(hero()->y + Gnome::kFeet, s->leftWindowsill->platformTop(*s->leftWindowsill), 2) << "on the sill";
+      EXPECT_EQ(s->getClosestItem(), s->window->iparent());
+    }
+  }
+}
+
 TEST_F(HouseFront, AHeroWalkingAlongTheGroundInFrontOfTheDoorHopsOntoThePorch) {
   auto s = scene();
   pastBirdTalk();
