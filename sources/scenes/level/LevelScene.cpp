@@ -148,8 +148,8 @@ void LevelScene::levelDidHide() {
   leaving_ = false;
 }
 
-void LevelScene::levelDestroy() {
-  sharedData().gnome.reset();
+void LevelScene::levelDestroy(bool clearHero) {
+  if (clearHero) sharedData().gnome.reset();
   if (conversation_ && !conversation_->removed()) conversation_->removeSelf();
   conversation_.reset();
   if (summaryPanel && !summaryPanel->removed()) summaryPanel->removeSelf();

@@ -111,7 +111,8 @@ class LevelScene : public CustomScene {
  protected:
   // Hooks the base calls; level scenes call these from theirs.
   void levelDidHide();
-  void levelDestroy();
+  // The open talk and the summary panel go; `clearHero`: the shared hero is let go too.
+  void levelDestroy(bool clearHero = true);
   void resetLeaving() { leaving_ = false; }
 
  private:

@@ -134,8 +134,10 @@ TEST_F(DuskForest, SkippedDarkTalkSendsTheParrotOffAndTheHeroWalksOn) {
     EXPECT_TRUE(s->parrot->out());
   }
   hero()->go(Direction::Right);
-  for (int i = 0; i < 60 * 5 && !logged(scenes::names::kScene3); ++i) ms(1000.0 / 60);
-  EXPECT_TRUE(logged(scenes::names::kScene3));
+  for (int i = 0; i < 60 * 5 && manager.currentName() != scenes::names::kScene3; ++i) ms(1000.0 / 60);
+  EXPECT_EQ(manager.currentName(), scenes::names::kScene3);
+  ms(300);  // built behind its loading picture
+  EXPECT_TRUE(logged("scene3 entered from left"));
 }
 
 TEST_F(DuskForest, RestartsOfLevelTwoBeginHereAndBuildBothScenesAfresh) {
