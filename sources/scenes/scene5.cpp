@@ -19,6 +19,7 @@
 #include "sources/ui/NewDialog/Class.h"
 #include "sources/ui/NoiseMeter/Meter.h"
 #include "sources/ui/Preview/Preview.h"
+#include "sources/ui/minigames/CombinationLock/CombinationLock.h"
 #include "sources/ui/SummaryPanel/Panel.h"
 
 namespace tiptoe::scenes {
@@ -121,6 +122,8 @@ void scene5::onDestroy(eng::SceneEvent&) {
   listening_ = false;
   removeShown(closeUp);
   closeUp.reset();
+  removeShown(lockPanel);
+  lockPanel.reset();
   levelDestroy();
 }
 

@@ -23,7 +23,10 @@
 #include "sources/ui/NoiseMeter/AlarmTarget.h"
 
 namespace tiptoe {
+class Cat;
 class CatCage;
+class Clock;
+class CombinationLock;
 class Gecko;
 class Platform;
 class Preview;
@@ -106,11 +109,13 @@ class scene5 : public LevelScene, public NoiseAlarmTarget {
   std::shared_ptr<UseSpot> toolsSpot, can, hat, rightLeg, leftLeg;
   std::shared_ptr<CatCage> catCage;
   std::vector<std::shared_ptr<Platform>> platforms;
-  // Empty groups that keep the room's drawing order for the test tubes (1, 2, 3) and the clock.
+  // Empty groups that keep the room's drawing order for the test tubes 1, 2 and 3.
   std::array<eng::GroupPtr, 3> tubeSlots;
-  eng::GroupPtr clockSlot;
-  // The one open close-up.
+  std::shared_ptr<Cat> cat;
+  std::shared_ptr<Clock> wallClock;
+  // The one open close-up and the one open lock panel.
   std::shared_ptr<Preview> closeUp;
+  std::shared_ptr<CombinationLock> lockPanel;
 
  private:
   void buildRoom();

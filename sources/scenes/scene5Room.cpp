@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "files/Random.h"
 #include "sources/characters/gnome/Gnome.h"
+#include "sources/devices/Clock/Clock.h"
 #include "sources/other/Platform/Class.h"
 #include "sources/other/interactive_item.h"
 #include "sources/scenes/cloakroom/CatCage.h"
@@ -43,7 +44,7 @@ void scene5::buildRoom() {
   }
   tubeSlots[0] = eng::newGroup(room);
   buildCage();
-  clockSlot = eng::newGroup(room);
+  wallClock = Clock::create(room, cx - 120, cy - 95, s);
   buildThings();
   decoration(room, "kapelusz2.png", cx + 210, cy - 15);
   decoration(room, "rekawiczki.png", cx + 80, cy - 2);

@@ -9,6 +9,7 @@
 #include "sources/ui/HintDialog/Class.h"
 #include "sources/ui/Inventory/Inventory.h"
 #include "sources/ui/Preview/Preview.h"
+#include "sources/ui/minigames/CombinationLock/CombinationLock.h"
 
 namespace tiptoe::scenes {
 
@@ -30,6 +31,19 @@ void scene5::buildThings() {
     return true;
   };
   addObject(can);
+}
+
+void scene5::openSuitcaseLock() {
+  if (lockPanel && !lockPanel->removed()) return;
+  // A new lock at each use, so its drums start at 1-1-1.
+  lockPanel = CombinationLock::create(nullptr, stage.cx, stage.cy, kFolder);
+  std::weak_ptr<CombinationLock> shown = lockPanel;
+  lockPanel->successCallback = [this](MiniGame&) { suitcaseUnlocked(); };
+  lockPanel->closeCallback = [this, shown] {
+    if (lockPanel == shown.lock()) lockPanel.reset();
+  };
+  lockPanel->show();
+  eng::log("scene5: lock shown");
 }
 
 void scene5::suitcaseUnlocked() {
@@ -86,11 +100,5 @@ void scene5::climbLeg() {
     if (auto h = gnome()) h->stop();
   });
 }
-
-}  // namespace tiptoe::scenes
-
-namespace tiptoe::scenes {
-
-void scene5::openSuitcaseLock() { eng::log("scene5: lock shown"); }
 
 }  // namespace tiptoe::scenes

@@ -13,6 +13,7 @@
 #include "physics/Physics.h"
 #include "scene/SceneManager.h"
 #include "sources/Game.h"
+#include "sources/characters/cat/Cat.h"
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/controls/controls.h"
 #include "sources/other/interactive_item.h"
@@ -29,6 +30,9 @@
 #include "sources/ui/NewDialog/Class.h"
 #include "sources/ui/NoiseMeter/Meter.h"
 #include "sources/ui/Preview/Preview.h"
+#include "sources/ui/minigames/CombinationLock/Combination.h"
+#include "sources/ui/minigames/CombinationLock/CombinationLock.h"
+#include "sources/ui/minigames/CombinationLock/LockDrum.h"
 
 using namespace tiptoe;
 using scenes::scene5;
@@ -331,6 +335,83 @@ TEST_F(Cloakroom, HatCloseUpCanBeOpenedAgainAndLeavingTheSceneRemovesIt) {
   manager.removeScene(scenes::names::kScene5);
   ms(100);
   EXPECT_TRUE(second->removed());
+}
+
+TEST_F(Cloakroom, TheSuitcaseOpensWithTheHatsNumberAndGivesTheTools) {
+  play();
+  scene()->openSuitcaseLock();
+  auto lock = scene()->lockPanel;
+  ASSERT_TRUE(lock);
+  ms(1000);
+  // Each drum put on its digit of the number, as a drag would leave it.
+  auto drums = {lock->num1, lock->num2, lock->num3};
+  size_t i = 0;
+  for (const auto& drum : drums) {
+    const float rest = LockDrum::kRestOffset + LockDrum::kDigitTravel * static_cast<float>(kCombination[i++] - 1);
+    drum->position = drum->target = rest;
+  }
+  lock->checkCombination();
+  EXPECT_TRUE(lock->hidden);
+  EXPECT_FALSE(scene()->suitcase->isOpen()) << "the hero works first";
+  ms(scene5::kCaseWorkMs + 100);
+  EXPECT_TRUE(scene()->suitcase->isOpen());
+  // The suitcase's noise on top of the hero's own small work noise.
+  EXPECT_GE(noise(), scene5::kCaseNoise);
+  EXPECT_LT(noise(), scene5::kCaseNoise + 0.1);
+  EXPECT_TRUE(scene()->suitcase->iparent()->disabled);
+  EXPECT_FALSE(scene()->toolsSpot->iparent()->disabled);
+  ms(500);
+  EXPECT_FALSE(scene()->lockPanel) << "forgotten once it closed";
+  scene()->takeTools();
+  ms(1600);
+  EXPECT_TRUE(bar().contains(scene5::kToolsItem));
+}
+
+TEST_F(Cloakroom, AWrongNumberLeavesTheSuitcaseShutAndEachUseMakesANewLock) {
+  play();
+  scene()->openSuitcaseLock();
+  auto first = scene()->lockPanel;
+  ASSERT_TRUE(first);
+  ms(1000);
+  first->num1->position = first->num1->target = LockDrum::kRestOffset + LockDrum::kDigitTravel;
+  first->checkCombination();
+  EXPECT_FALSE(first->hidden);
+  first->hide();
+  ms(600);
+  EXPECT_TRUE(first->removed());
+  EXPECT_FALSE(scene()->suitcase->isOpen());
+  EXPECT_FALSE(scene()->suitcase->iparent()->disabled) << "still usable";
+  scene()->openSuitcaseLock();
+  auto second = scene()->lockPanel;
+  ASSERT_TRUE(second);
+  EXPECT_NE(first, second);
+  ms(1000);
+  EXPECT_EQ(second->digits(), (std::array<int, 3>{1, 1, 1}));
+}
+
+TEST_F(Cloakroom, LeavingTheSceneRemovesAnOpenLockPanel) {
+  play();
+  scene()->openSuitcaseLock();
+  auto lock = scene()->lockPanel;
+  ASSERT_TRUE(lock);
+  ms(500);
+  manager.gotoScene(scenes::names::kLevelMenu, {.time = 0});
+  ms(1500);
+  manager.removeScene(scenes::names::kScene5);
+  ms(100);
+  EXPECT_TRUE(lock->removed());
+}
+
+TEST_F(Cloakroom, TheCatLetOutEarlyLeavesTheCageAndFadesIntoTheFight) {
+  play();
+  scene()->openCage();
+  ms(scene5::kDoorWorkMs + 100);
+  auto cat = scene()->cat;
+  ASSERT_TRUE(cat);
+  EXPECT_EQ(cat->parent(), scene()->stage.room.get()) << "out of the cage, in front of the room";
+  ms(1600);
+  EXPECT_NEAR(cat->x, cx() - 50, 1);
+  EXPECT_NEAR(cat->alpha, 0, 0.01);
 }
 
 }  // namespace
