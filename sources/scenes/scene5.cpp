@@ -11,6 +11,8 @@
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/const/Const.h"
 #include "sources/controls/controls.h"
+#include "sources/items/sample_tube.h"
+#include "files/Random.h"
 #include "sources/other/gotcha/gotcha.h"
 #include "sources/scenes/SceneNames.h"
 #include "sources/scenes/cloakroom/Gecko.h"
@@ -211,6 +213,13 @@ void scene5::noiseAlarm() {
 void scene5::onExplosion() {
   if (eng::composer().currentName() != kName) return;
   if (camera) camera->shake(kShakeStrength);
+  for (const auto& tube : tubes) {
+    if (!tube || tube->removed() || tube->state() != "standing") continue;
+    std::weak_ptr<SampleTube> weak = tube;
+    clock().after(eng::random().range(0, kTubeFallMaxDelayMs), [weak] {
+      if (auto t = weak.lock()) t->fallDown();
+    });
+  }
 }
 
 }  // namespace tiptoe::scenes

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "render/Factories.h"
@@ -30,6 +31,7 @@ class CombinationLock;
 class Gecko;
 class Platform;
 class Preview;
+class SampleTube;
 class Suitcase;
 class UseSpot;
 }  // namespace tiptoe
@@ -109,8 +111,9 @@ class scene5 : public LevelScene, public NoiseAlarmTarget {
   std::shared_ptr<UseSpot> toolsSpot, can, hat, rightLeg, leftLeg;
   std::shared_ptr<CatCage> catCage;
   std::vector<std::shared_ptr<Platform>> platforms;
-  // Empty groups that keep the room's drawing order for the test tubes 1, 2 and 3.
-  std::array<eng::GroupPtr, 3> tubeSlots;
+  // The test tubes, as the explosion reaction goes through them: tube 3 (on the upper shelf),
+  // tube 2, tube 1 (both on the floor).
+  std::vector<std::shared_ptr<SampleTube>> tubes;
   std::shared_ptr<Cat> cat;
   std::shared_ptr<Clock> wallClock;
   // The one open close-up and the one open lock panel.
@@ -122,6 +125,8 @@ class scene5 : public LevelScene, public NoiseAlarmTarget {
   void buildPockets();
   void buildThings();
   void buildCage();
+  std::shared_ptr<SampleTube> placeTube(const eng::GroupPtr& layer, const char* kind, float x, float y, float radius,
+                                        std::optional<float> anchorX);
   void entryTalk();
   void closingTalk();
   void craftingHint();

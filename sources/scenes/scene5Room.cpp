@@ -4,6 +4,7 @@
 #include "files/Random.h"
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/devices/Clock/Clock.h"
+#include "sources/items/sample_tube.h"
 #include "sources/other/Platform/Class.h"
 #include "sources/other/interactive_item.h"
 #include "sources/scenes/cloakroom/CatCage.h"
@@ -42,14 +43,14 @@ void scene5::buildRoom() {
     shelf->init(*this);
     platforms.push_back(shelf);
   }
-  tubeSlots[0] = eng::newGroup(room);
+  auto tube1 = placeTube(room, "sc5_1", cx + 90, cy + 122, 50, 0.35f);
   buildCage();
   wallClock = Clock::create(room, cx - 120, cy - 95, s);
   buildThings();
   decoration(room, "kapelusz2.png", cx + 210, cy - 15);
   decoration(room, "rekawiczki.png", cx + 80, cy - 2);
   decoration(room, "buty.png", cx + 90, cy + 128);
-  tubeSlots[1] = eng::newGroup(room);
+  auto tube2 = placeTube(room, "sc5_2", cx + 40, cy + 120, 40, 0.4f);
   decoration(room, "stojak_z_wieszakami.png", cx - 62, cy + 38);
   buildPockets();
   auto leftLegPicture = decoration(room, "lewa_noga_stojaka.png", cx - 166, cy + 47);
@@ -71,7 +72,17 @@ void scene5::buildRoom() {
   addObject(toolsSpot);
   toolsSpot->disable();
 
-  tubeSlots[2] = eng::newGroup(room);
+  auto tube3 = placeTube(room, "sc5_3", cx + 170, cy - 74, 50, std::nullopt);
+  for (const auto& tube : {tube1, tube2}) {
+    if (!tube) continue;
+    tube->addTwist();
+    tube->body().setType(eng::BodyType::Static);
+    tube->body().setSensor(true);
+  }
+  if (tube1)
+    if (auto item = tube1->iparent()) item->shineIntensity = 3;
+  for (const auto& tube : {tube3, tube2, tube1})
+    if (tube) tubes.push_back(tube);
   makeParrot(room, 0, 0);
 
   // The leg areas glow through the leg pictures; only the right leg is offered.
@@ -93,6 +104,17 @@ void scene5::buildRoom() {
     area->isVisible = false;
     area->isHitTestable = true;
   }
+}
+
+std::shared_ptr<SampleTube> scene5::placeTube(const eng::GroupPtr& layer, const char* kind, float x, float y,
+                                              float radius, std::optional<float> anchorX) {
+  auto tube = SampleTube::create(x, y, kind);
+  tube->name = std::string("tube ") + kind;
+  if (anchorX) tube->picture->anchorX = *anchorX;
+  layer->insert(tube);
+  addObject(tube);
+  addInteractiveItem(tube, radius);
+  return tube;
 }
 
 void scene5::buildPockets() {

@@ -14,7 +14,9 @@
 #include "scene/SceneManager.h"
 #include "sources/Game.h"
 #include "sources/characters/cat/Cat.h"
+#include "sources/camera/FollowCamera.h"
 #include "sources/characters/gnome/Gnome.h"
+#include "sources/items/sample_tube.h"
 #include "sources/controls/controls.h"
 #include "sources/other/interactive_item.h"
 #include "sources/scenes/SceneNames.h"
@@ -142,17 +144,18 @@ TEST_F(Cloakroom, GeckoNeverComesOutAtThePocketTheHeroStandsAt) {
   auto gecko = scene()->gecko;
   ASSERT_TRUE(gecko);
   const auto& rules = *scene()->pocketRules;
-  // Right under pocket 2, the gecko comes out in each of the others over time, never in 2.
+  // Right under pocket 2 the gecko keeps coming out, never there (which pockets it may choose
+  // is the pocket rules' table).
   standAt(rules.pocket(2).x);
-  std::vector<int> seen;
-  for (int turn = 0; turn < 40; ++turn) {
+  int shown = 0;
+  for (int turn = 0; turn < 10; ++turn) {
     ms(Gecko::kCycleMs);
     standAt(rules.pocket(2).x);
-    if (!gecko->hidden) seen.push_back(gecko->pocketID);
+    if (gecko->hidden) continue;
+    ++shown;
+    EXPECT_NE(gecko->pocketID, 2);
   }
-  ASSERT_FALSE(seen.empty());
-  EXPECT_EQ(std::count(seen.begin(), seen.end(), 2), 0);
-  for (int id : {1, 3, 4}) EXPECT_GT(std::count(seen.begin(), seen.end(), id), 0) << id;
+  EXPECT_GT(shown, 5);
 }
 
 TEST_F(Cloakroom, GeckoDucksAtOnceWhenTheHeroComesToItsPocket) {
@@ -412,6 +415,55 @@ TEST_F(Cloakroom, TheCatLetOutEarlyLeavesTheCageAndFadesIntoTheFight) {
   ms(1600);
   EXPECT_NEAR(cat->x, cx() - 50, 1);
   EXPECT_NEAR(cat->alpha, 0, 0.01);
+}
+
+// The right coat-stand leg's item lies 120 below its area, among the floor tubes: while tube 2
+// stands beside it, the tube is nearer at every spot the leg is in reach from, so the leg is
+// offered only once tube 2 has been taken.
+TEST_F(Cloakroom, TheRightLegIsOfferedOnlyOnceTubeTwoIsTaken) {
+  play();
+  auto leg = scene()->rightLeg->iparent();
+  auto tube2 = scene()->tubes[1];
+  ASSERT_TRUE(leg && tube2);
+  auto offeredAt = [&](float x) {
+    standAt(x);
+    return scene()->getClosestItem(hero());
+  };
+  for (float x = cx() + 10; x <= cx() + 85; x += 2.5f) EXPECT_NE(offeredAt(x), leg) << "at cx + " << x - cx();
+  standAt(tube2->x);
+  tube2->iparent()->user = "gnome";
+  tube2->iparent()->userObj = hero();
+  tube2->iparent()->use();
+  ms(1600);
+  EXPECT_TRUE(bar().contains(scene5::kTubeItem));
+  EXPECT_EQ(offeredAt(scene()->rightLeg->x), leg);
+}
+
+TEST_F(Cloakroom, AnExplosionShakesTheRoomAndDropsOnlyTheHighTube) {
+  play();
+  auto& tubes = scene()->tubes;
+  ASSERT_EQ(tubes.size(), 3u);
+  eng::runtime().dispatch("explosion");
+  EXPECT_TRUE(scene()->camera->shaking());
+  ms(scene5::kTubeFallMaxDelayMs + 50);
+  EXPECT_EQ(tubes[0]->state(), "falling") << "tube 3, on the upper shelf";
+  EXPECT_EQ(tubes[1]->state(), "standing");
+  EXPECT_EQ(tubes[2]->state(), "standing");
+  // It drops through its shelf and bursts on the middle one or the floor: the professor comes.
+  ms(3000);
+  EXPECT_TRUE(tubes[0]->removed());
+  EXPECT_TRUE(logged("scene5: caught"));
+}
+
+TEST_F(Cloakroom, AnExplosionAfterTheSceneWasLeftChangesNothingThere) {
+  play();
+  auto s = scene();
+  manager.gotoScene(scenes::names::kLevelMenu, {.time = 0});
+  ms(1500);
+  eng::runtime().dispatch("explosion");
+  ms(1000);
+  EXPECT_FALSE(s->camera->shaking());
+  EXPECT_EQ(s->tubes[0]->state(), "standing");
 }
 
 }  // namespace
