@@ -13,6 +13,7 @@
 #include "sources/controls/controls.h"
 #include "sources/items/sample_tube.h"
 #include "files/Random.h"
+#include "sources/other/RateManager.h"
 #include "sources/other/gotcha/gotcha.h"
 #include "sources/scenes/SceneNames.h"
 #include "sources/scenes/cloakroom/Gecko.h"
@@ -202,8 +203,9 @@ void scene5::noiseAlarm() {
   blockWalls();
   auto hero = gnome();
   if (!hero) return;
-  eng::log("scene5: caught");
   gotcha(*this, hero, kName, {kName});
+  const auto& rating = sharedData().rateContext;
+  eng::log("scene5: caught (failures " + std::to_string(rating ? rating->failCoutner : 0) + ")");
   clock().after(kGeckoStopAfterCaughtMs, [this] {
     stopCat();
     stopGecko();

@@ -3,7 +3,7 @@
 if(TARGET tiptoe_driver AND TARGET tiptoe_progress)
   set(LEVEL4_E2E_ENV "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/e2e)
-  foreach(road main fight noise)
+  foreach(road main fight noise cage)
     set(docs ${CMAKE_BINARY_DIR}/e2e/level4/${road}/docs)
     add_test(NAME e2e_level4_${road}_save
       COMMAND ${CMAKE_COMMAND} -E env ${LEVEL4_E2E_ENV}
