@@ -148,14 +148,13 @@ TEST_F(Cloakroom, GeckoNeverComesOutAtThePocketTheHeroStandsAt) {
   // is the pocket rules' table).
   standAt(rules.pocket(2).x);
   int shown = 0;
-  for (int turn = 0; turn < 10; ++turn) {
-    ms(Gecko::kCycleMs);
-    standAt(rules.pocket(2).x);
+  for (int sample = 0; sample < 100; ++sample) {
+    ms(300);
     if (gecko->hidden) continue;
     ++shown;
     EXPECT_NE(gecko->pocketID, 2);
   }
-  EXPECT_GT(shown, 5);
+  EXPECT_GT(shown, 30) << "it shows about two seconds in every three";
 }
 
 TEST_F(Cloakroom, GeckoDucksAtOnceWhenTheHeroComesToItsPocket) {
