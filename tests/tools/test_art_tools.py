@@ -42,6 +42,7 @@ class SizeRules(unittest.TestCase):
             ("a.png", "aspect 682:384", True), ("c.png", "aspect 682:384", False),
             ("a.png", "same-as b.png", True), ("c.png", "same-as a.png", False),
             ("strip.png", "cells 10", True), ("strip.png", "cells 3", False),
+            ("strip.png", "rows 4", True), ("strip.png", "rows 3", False),
             ("c.png", "height-max 30", True), ("c.png", "height-max 29", False),
             ("a.png", "roughly big", False),
         ]

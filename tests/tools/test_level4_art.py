@@ -101,20 +101,27 @@ class Placement(unittest.TestCase):
 
     def test_the_legs_stand_on_the_floor_and_reach_the_end_of_the_climb(self):
         _, h = self.size("images/new_scene5/prawa_noga_stojaka.svg")
-        bottom, top = room.LEG_Y + h / 2 * room.S, room.LEG_Y - h / 2 * room.S
-        self.assertAlmostEqual(bottom, 170, delta=4)
+        feet, top = room.LEG_Y + (room.LEG_FOOT - h / 2) * room.S, room.LEG_Y - h / 2 * room.S
+        self.assertGreater(feet, room.BACK_Y + 20, "on the floor, well in front of the skirting")
+        self.assertLess(feet, 167, "behind the suitcase's bottom and the hero's feet")
         self.assertLessEqual(top, -75, "the leg's top is as high as its climbing area")
 
     def test_the_clock_hands_turn_about_the_face(self):
         w, h = self.size("images/new_scene5/zegar/zegar.svg")
         self.assertEqual((room.FACE[0] - w / 2, room.FACE[1] - h / 2), (-10, 15))
 
-    def test_the_tubes_fill_their_body_polygons(self):
-        cases = [("probowka1", (-4, -14, 3, 13)), ("probowka2", (-4, -14, 3, 13)), ("probowka3", (-12, -14, 4, 8))]
-        for name, (x0, y0, x1, y1) in cases:
+    def test_the_tubes_fill_their_body_polygons_about_their_anchor(self):
+        # the scene's anchors: tube 1 (sc5_1) 0.35, tube 2 (sc5_2) 0.4, tube 3 the centre
+        cases = [("probowka1", (-4, -14, 3, 13), 0.35), ("probowka2", (-4, -14, 3, 13), 0.4),
+                 ("probowka3", (-12, -14, 4, 8), 0.5)]
+        self.assertEqual([(n, b, a) for n, _c, b, a in room.TUBES], cases)
+        for name, (x0, y0, x1, y1), anchor in cases:
             with self.subTest(name=name):
                 w, h = self.size(f"images/new_scene5/{name}.svg")
-                self.assertGreaterEqual(w / 2 * 0.3, max(-x0, x1))
+                left, right = anchor * w * 0.3, (1 - anchor) * w * 0.3   # units either side of the point
+                self.assertGreaterEqual(left, -x0)
+                self.assertGreaterEqual(right, x1)
+                self.assertLess(min(left + x0, right - x1), 3, "the glass reaches near the canvas on one side")
                 self.assertGreaterEqual(h / 2 * 0.3, max(-y0, y1))
                 self.assertLess(h / 2 * 0.3, max(-y0, y1) + 4, "no more than a margin round the glass")
 

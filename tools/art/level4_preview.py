@@ -4,6 +4,9 @@ and scale in the scene, with the hidden platforms (pink), the leg's climbing are
 hero-sized box (70 units tall) on the floor, so the art can be checked against the play.
 
 usage: level4_preview.py resource-dir out.png [room|open|cloud] [width px, e.g. 1229 for play size]
+       level4_preview.py resource-dir out.png screen x y
+  screen: what a 960 x 640 screen shows (480 x 320 units) with the camera at (x, y) from the
+          content centre (the bounds keep it within -/+ 67, -/+ 32), the frame over it at 1.5 s.
   room:  the room as the level starts (tails peeking from pockets 1 and 3, the cat in its cage);
   open:  the suitcase and the cage open, pockets 1 to 3 plugged, the gecko's body out;
   cloud: the fight cloud at the cage.
@@ -94,7 +97,6 @@ def room(res, state):
                f'fill="none" stroke="#ff00aa" stroke-width="3"/>')
     out.append(f'<rect x="{W / 2 + (-100 - 15) / S:.1f}" y="{H / 2 + 95 / S:.1f}" width="{30 / S:.1f}" height="{70 / S:.1f}" '
                f'fill="none" stroke="#ff00aa" stroke-width="3"/>')
-    out.append(picture(res, F + "ramka.png", 0, 0, s, s))
     return out
 
 
@@ -111,10 +113,20 @@ def fight_cloud(res, x, y, scale):
 def main():
     res, dest = os.path.abspath(sys.argv[1]), sys.argv[2]
     state = sys.argv[3] if len(sys.argv) > 3 else "room"
-    size = ["-w", sys.argv[4]] if len(sys.argv) > 4 else []
-    body = room(res, state)
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{W}" height="{H}">'
-           + "".join(body) + "</svg>")
+    size = []
+    if state == "screen":
+        x, y = float(sys.argv[4]), float(sys.argv[5])
+        body = room(res, "room")
+        # the frame stays on the screen, centred on it
+        body.append(picture(res, F + "ramka.png", x, y, 1.5 * S, 1.5 * S))
+        vx, vy = W / 2 + (x - 240) / S, H / 2 + (y - 160) / S
+        svg = (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="960" height="640" '
+               f'viewBox="{vx:.1f} {vy:.1f} {480 / S:.1f} {320 / S:.1f}">' + "".join(body) + "</svg>")
+    else:
+        body = room(res, state) + [picture(res, F + "ramka.png", 0, 0, 1.5 * S, 1.5 * S)]
+        size = ["-w", sys.argv[4]] if len(sys.argv) > 4 else []
+        svg = (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{W}" height="{H}">'
+               + "".join(body) + "</svg>")
     # rsvg-convert loads only pictures at or below the SVG's own folder
     with tempfile.NamedTemporaryFile("w", dir=res, suffix=".svg") as f:
         f.write(svg)

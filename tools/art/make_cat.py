@@ -163,7 +163,9 @@ def kotek_animations(u):
         "tail": {"rotate": keys("rotate", [(0, 0), (0.6, 10), (1.2, -4), (1.8, 8), (L, 0)])},
         "head": {"rotate": keys("rotate", [(0, 0), (0.8, 4), (1.4, 4), (2.0, -2), (L, 0)])},
     }}
-    return {"idle": idle, "walk": {"bones": walk_bones(u, 0.5, 26, 5)}, "jump": pounce(u, 0.8, 90)}
+    # the scene carries the walking cat at about 120 to 130 units a second; a trot of 0.32 s with
+    # 28 degree swings of its 22-unit legs covers about that, so the paws hardly slide
+    return {"idle": idle, "walk": {"bones": walk_bones(u, 0.32, 28, 5)}, "jump": pounce(u, 0.8, 90)}
 
 
 def kot_animations(u):

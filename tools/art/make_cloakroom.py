@@ -97,7 +97,7 @@ def wall(doc):
             doc.add(f'<path d="{circle_d(x + 78 + (y // 120 % 2) * -48 + 48, y + 60, 6)}" fill="{WALL_DOT}"/>')
     # the ceiling's shadow and a crown moulding along the top
     doc.add(f'<rect width="{W}" height="26" fill="#b08e6c"/><rect y="26" width="{W}" height="10" fill="#c8a880"/>')
-    # warm lamp light over the middle of the room
+    # the wall lamp's warm light over the middle of the room
     glow = doc.radial([(0, "#fff2c8", 0.55), (1, "#fff2c8", 0)])
     doc.add(f'<ellipse cx="{PX(-40):.0f}" cy="{PY(-150):.0f}" rx="900" ry="560" fill="{glow}"/>')
 
@@ -173,6 +173,18 @@ def doorway(doc):
     doc.add(sh(doc, f"M{x0 - 60:.0f} 14H{W + 10}V60H{x0 - 60:.0f}Z", WOOD, 4, depth=10, sliver=4, stroke=SHELF_LINE))
 
 
+def sconce(doc):
+    """A wall lamp over the coat stand, the warm glow of the room around it."""
+    x, y = PX(-40), PY(-150) - 20
+    glow = doc.radial([(0, "#fff2b8", 0.7), (0.5, "#ffd86a", 0.25), (1, "#ffd86a", 0)])
+    doc.add(f'<ellipse cx="{x:.0f}" cy="{y + 30:.0f}" rx="220" ry="180" fill="{glow}"/>')
+    doc.add(f'<rect x="{x - 14:.0f}" y="{y - 70:.0f}" width="28" height="40" rx="8" fill="{BRASS[1]}" stroke="{SHELF_LINE}" stroke-width="4"/>')
+    doc.add(line(f"M{x:.0f} {y - 50:.0f}Q{x + 50:.0f} {y - 50:.0f} {x + 40:.0f} {y - 6:.0f}", 8, BRASS[1]))
+    shade = f"M{x + 10:.0f} {y - 10:.0f}H{x + 70:.0f}L{x + 96:.0f} {y + 50:.0f}H{x - 16:.0f}Z"
+    doc.add(sh(doc, shade, ("#f6d48a", "#e0a850", "#fff0c0"), 4, depth=10, sliver=4, stroke=SHELF_LINE))
+    doc.add(f'<path d="M{x - 6:.0f} {y + 50:.0f}H{x + 86:.0f}" stroke="#fff6d0" stroke-width="6" stroke-linecap="round"/>')
+
+
 def decorations(doc):
     # a framed picture of a mountain above the upper shelf
     fx, fy = PX(175) - 130, 90
@@ -203,6 +215,7 @@ def background():
     wainscot(doc)
     window(doc)
     doorway(doc)
+    sconce(doc)
     decorations(doc)
     floor(doc)
     for cx, top, width in SHELVES:
@@ -231,6 +244,7 @@ def frame():
 STAND_X, STAND_Y = -62, 38
 LEG_Y = 47
 LEG_W, LEG_H = 130, 770
+LEG_FOOT = LEG_H - 28   # the feet stand at cy + 162, behind the suitcase's bottom and the walk line
 STAND_W, STAND_H = 800, 760
 POCKETS = ((-122, 75), (-77, 75), (-37, 75), (5, 73))
 RAIL_Y = PY(-68)
@@ -290,12 +304,14 @@ def coat(doc, cx, col, dark, hem, collar):
 def leg(name, outline, stroke):
     doc = Doc(LEG_W, LEG_H)
     c = LEG_W / 2
-    foot = f"M{c - 60} {LEG_H - 6}Q{c - 58} {LEG_H - 40} {c - 14} {LEG_H - 56}H{c + 14}Q{c + 58} {LEG_H - 40} {c + 60} {LEG_H - 6}Z"
-    doc.add(soft_shadow(doc, c + 6, LEG_H - 8, 62, 7))
-    pole = f"M{c - 14} 40H{c + 14}V{LEG_H - 40}H{c - 14}Z"
-    doc.add(sh(doc, pole, WOOD, outline, depth=10, sliver=4, stroke=stroke))
+    f = LEG_FOOT
+    foot = f"M{c - 60} {f}Q{c - 58} {f - 34} {c - 14} {f - 50}H{c + 14}Q{c + 58} {f - 34} {c + 60} {f}Z"
+    doc.add(soft_shadow(doc, c + 6, f - 2, 62, 7))
+    # a slim pole: the floor tube at cx + 40 stands just left of the right leg and must show
+    pole = f"M{c - 10} 40H{c + 10}V{f - 34}H{c - 10}Z"
+    doc.add(sh(doc, pole, WOOD, outline, depth=7, sliver=3, stroke=stroke))
     for y in (220, 480):
-        doc.add(sh(doc, rrect_d(c - 22, y, 44, 24, 10), WOOD, outline, depth=6, sliver=3, stroke=stroke))
+        doc.add(sh(doc, rrect_d(c - 18, y, 36, 22, 9), WOOD, outline, depth=6, sliver=3, stroke=stroke))
     doc.add(sh(doc, foot, WOOD, outline, depth=10, sliver=4, stroke=stroke))
     doc.add(sh(doc, circle_d(c, 30, 26), WOOD, outline, depth=10, sliver=4, stroke=stroke))
     doc.write(f"images/new_scene5/{name}.svg")
@@ -387,16 +403,17 @@ def gloves():
 
 
 def shoes():
-    """buty.png: the professor's brown shoes on the floor by the cage."""
+    """buty.png: the professor's low shoes on the floor, drawn in the lower half of the picture so
+    the tube standing in one (at the picture's centre) shows above them."""
     doc = Doc(180, 64)
-    doc.add(soft_shadow(doc, 92, 56, 84, 7))
+    doc.add(soft_shadow(doc, 92, 58, 84, 6))
     col = ("#6a4330", "#4e2f24", "#8a5a40")
     for dx, k in ((34, 0.92), (0, 1.0)):
-        d = (f"M{20 + dx} 50V22Q{22 + dx} 12 {40 + dx} 12H{70 + dx}Q{78 + dx} 26 {100 + dx} 28Q{136 + dx * k} 32 {140 + dx * k} 48"
-             f"Q{140 + dx * k} 56 {128 + dx * k} 56H{26 + dx}Q{20 + dx} 56 {20 + dx} 50Z")
-        doc.add(sh(doc, d, col, 4, depth=8, sliver=3, stroke="#2e1a14"))
-        doc.add(f'<path d="M{22 + dx} 52H{138 + dx * k}" stroke="#2e1a14" stroke-width="5"/>')
-        doc.add(line(f"M{70 + dx} 16Q{78 + dx} 26 {96 + dx} 26M{80 + dx} 18l6 -6M{88 + dx} 22l6 -6", 3, "#f4e8d0"))
+        d = (f"M{20 + dx} 54V40Q{22 + dx} 32 {36 + dx} 32H{66 + dx}Q{76 + dx} 38 {98 + dx} 40Q{136 + dx * k} 42 {140 + dx * k} 52"
+             f"Q{140 + dx * k} 58 {128 + dx * k} 58H{26 + dx}Q{20 + dx} 58 {20 + dx} 54Z")
+        doc.add(sh(doc, d, col, 4, depth=6, sliver=3, stroke="#2e1a14"))
+        doc.add(f'<path d="M{22 + dx} 56H{138 + dx * k}" stroke="#2e1a14" stroke-width="4"/>')
+        doc.add(line(f"M{68 + dx} 36Q{78 + dx} 42 {94 + dx} 42M{78 + dx} 38l5 -5M{86 + dx} 40l5 -5", 3, "#f4e8d0"))
     doc.write("images/new_scene5/buty.svg")
 
 
@@ -454,7 +471,12 @@ def suitcase_open():
     doc.add(sh(doc, lid, LEATHER, 5, depth=12, sliver=4))
     lining = f"M{x0 + 30} {y0 + 34}L{x0 - 30} 24H{x0 + CASE_W - 96}L{x0 + CASE_W - 30} {y0 + 34}Z"
     doc.add(sh(doc, lining, ("#c97a6a", "#a85e52", "#e09a88"), 4, depth=8, sliver=0))
-    doc.add(line(f"M{x0 - 10} 64H{x0 + CASE_W - 86}", 4, "#a85e52"))
+    # a pocket in the lining and two straps across it
+    doc.add(f'<path d="M{x0 - 22} 110H{x0 + CASE_W - 80}L{x0 + CASE_W - 60} 170H{x0 - 2}Z" fill="#b86a5c" stroke="{OUT}" stroke-width="3" stroke-linejoin="round"/>')
+    for k in (0.3, 0.7):
+        a, b = x0 - 40 + k * (CASE_W - 30), x0 + 10 + k * (CASE_W - 60)
+        doc.add(f'<path d="M{a:.0f} 28L{b:.0f} {y0 + 30}" stroke="{OUT}" stroke-width="16" stroke-linecap="round"/>'
+                f'<path d="M{a:.0f} 28L{b:.0f} {y0 + 30}" stroke="#e8c48a" stroke-width="9" stroke-linecap="round"/>')
     # the tray's inside and its front
     doc.add(f'<path d="M{x0 + 10} {y0 + 60}L{x0 + 30} {y0 + 40}H{x0 + CASE_W - 30}L{x0 + CASE_W - 10} {y0 + 60}Z" fill="#6a3428" stroke="{OUT}" stroke-width="4"/>')
     case_body(doc, x0 + 5, y0 + 60)
@@ -541,7 +563,8 @@ def cage():
     # the door itself: a frame with bars and a latch
     doc = Doc(round(DOOR_W) + 10, round(DOOR_H) + 10)
     door_drawing(doc, 5, 5, DOOR_W, DOOR_H)
-    doc.add(sh(doc, rrect_d(18, DOOR_H / 2 - 16, 30, 40, 8), BRASS, 5, depth=4, sliver=2))
+    # the latch low on the free edge, under the cat's head
+    doc.add(sh(doc, rrect_d(18, DOOR_H * 0.68 - 20, 30, 40, 8), BRASS, 5, depth=4, sliver=2))
     doc.write("images/new_scene5/drzwiczki.svg")
 
 
@@ -549,14 +572,22 @@ def cage():
 T = 0.3
 
 
-def test_tube(name, coloring, box):
-    """A tube drawn on the body polygon's box (units, about the picture's centre)."""
+def tube_canvas(box, anchor_x):
+    """The canvas of a tube whose glass fills the body polygon's box (units about the tube's
+    point), the point at anchor_x of the width (the floor tubes rock about it) and halfway down."""
     x0, y0, x1, y1 = box
     m = 8
-    w = 2 * (max(-x0, x1) / T + m)
-    h = 2 * (max(-y0, y1) / T + m)
-    doc = Doc(round(w), round(h))
-    l, r, t, b = w / 2 + x0 / T, w / 2 + x1 / T, h / 2 + y0 / T, h / 2 + y1 / T
+    w = math.ceil(max((-x0 / T + m) / anchor_x, (x1 / T + m) / (1 - anchor_x)))
+    h = math.ceil(2 * (max(-y0, y1) / T + m))
+    return w, h
+
+
+def test_tube(name, coloring, box, anchor_x=0.5):
+    x0, y0, x1, y1 = box
+    w, h = tube_canvas(box, anchor_x)
+    doc = Doc(w, h)
+    ax = anchor_x * w
+    l, r, t, b = ax + x0 / T, ax + x1 / T, h / 2 + y0 / T, h / 2 + y1 / T
     base, shade, hi = LIQUID[coloring]
     rad = (r - l) / 2
     if r - l > 40:
@@ -580,10 +611,14 @@ def test_tube(name, coloring, box):
     doc.write(f"images/new_scene5/{name}.svg")
 
 
+# picture, coloring, body polygon box, the horizontal anchor the scene gives the tube
+TUBES = (("probowka1", 3, (-4, -14, 3, 13), 0.35), ("probowka2", 2, (-4, -14, 3, 13), 0.4),
+         ("probowka3", 4, (-12, -14, 4, 8), 0.5))
+
+
 def tubes():
-    test_tube("probowka1", 3, (-4, -14, 3, 13))
-    test_tube("probowka2", 2, (-4, -14, 3, 13))
-    test_tube("probowka3", 4, (-12, -14, 4, 8))
+    for name, coloring, box, anchor_x in TUBES:
+        test_tube(name, coloring, box, anchor_x)
 
 
 # ====================================================================== wall clock (scale s)
@@ -669,9 +704,9 @@ def gecko_drawing(doc, ol):
 
 def gecko():
     """Scene5/jaszczurka.png: a large picture, shown at 0.012 by the pockets and 0.04 x 0.3 in the
-    fight cloud; drawn in a 200 x 100 box and enlarged nine times, its lines thick enough to
-    read at about 24 units long."""
-    k = 9
+    fight cloud; drawn in a 200 x 100 box and enlarged ten times (2000 px, inside the 2048 every
+    GLES 3 device takes), its lines thick enough to read at about 24 units long."""
+    k = 10
     doc = Doc(200 * k, 100 * k)
     doc.add(f'<g transform="scale({k})">')
     gecko_drawing(doc, 12)

@@ -4,10 +4,13 @@
 // stays inside the cage's sides in every pose it plays there.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "fixtures/EngineFixture.h"
+#include "render/Factories.h"
+#include "render/Renderer.h"
 #include "skeletal/AnimationState.h"
 #include "skeletal/Skeleton.h"
 #include "skeletal/SkeletonData.h"
@@ -80,4 +83,40 @@ TEST_F(CatSkeletons, TheCageCatStaysInsideTheCageWhileItIdles) {
     EXPECT_NEAR(b.yMax, 0, 5.0f);
     EXPECT_GT(b.yMin, -kCageRoom);
   }
+}
+
+// Drawn headless from the built pages as the cloakroom stacks them: the cage without its door,
+// the cat, the door in front. The cat's grey fur shows between the door's bars, and nothing of
+// it shows left of the cage.
+TEST_F(CatSkeletons, TheCatDrawsInsideItsCageBehindTheDoor) {
+  eng::Renderer& r = eng::renderer();
+  if (!r.ready()) GTEST_SKIP() << "no offscreen GL context";
+  r.setClearColor({1, 1, 1, 1});
+  const float cx = 40, cy = 160, s = 0.32f;
+  auto cage = eng::newImage(nullptr, "images/new_scene5/klatka_bez_drzwi.png");
+  eng::stage().adopt(cage);
+  cage->x = cx + 180, cage->y = cy + 100, cage->xScale = cage->yScale = s;
+  SkeltaLoad l = skeltaAnimation().load("quillmere-kotek.atlas", "quillmere-kotek.json", 0, 0, kScale, "idle", kFolder);
+  ASSERT_TRUE(l.skeleton && l.state);
+  l.state->update(0);
+  l.state->apply(*l.skeleton);
+  l.skeleton->updateWorldTransform();
+  l.skeleton->group->x = cx + kCatX, l.skeleton->group->y = cy + 133;
+  eng::stage().adopt(l.skeleton->group);
+  auto door = eng::newImage(nullptr, "images/new_scene5/drzwiczki.png");
+  eng::stage().adopt(door);
+  door->x = cx + 185, door->y = cy + 106, door->xScale = door->yScale = s;
+  r.renderNow();
+  EXPECT_TRUE(r.screenshot(::testing::TempDir() + "cat-in-cage.png"));
+  auto fur = [&](float x0, float y0, float x1, float y1) {
+    int n = 0;
+    for (float y = y0; y <= y1; y += 1)
+      for (float x = x0; x <= x1; x += 1) {
+        eng::Color c = r.pixelAt(x, y);
+        if (std::abs(c.r - 0xb9 / 255.f) < 0.06f && std::abs(c.g - 0xb6 / 255.f) < 0.06f && std::abs(c.b - 0xc0 / 255.f) < 0.06f) ++n;
+      }
+    return n;
+  };
+  EXPECT_GT(fur(cx + kCatX - 25, cy + 95, cx + kCatX + 40, cy + 125), 100) << "the cat shows through the bars";
+  EXPECT_EQ(fur(0, cy + 60, cx + kCageLeft - 4, cy + 140), 0) << "nothing of the cat outside the cage";
 }

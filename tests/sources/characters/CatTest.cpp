@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "anim/Tween.h"
 #include "core/Log.h"
+#include "files/Files.h"
 #include "fixtures/EngineFixture.h"
+#include "render/Factories.h"
+#include "render/Renderer.h"
 #include "skeletal/AnimationState.h"
 #include "skeletal/Skeleton.h"
 #include "sources/characters/cat/Cat.h"
@@ -234,4 +238,30 @@ TEST_F(Cats, AskingTheSecondCatForWhatItPlaysChangesNothing) {
   EXPECT_FLOAT_EQ(pounce->mixDuration, 0.5f);
   cat->stop();
   EXPECT_EQ(cat->attackState->current(0), pounce);
+}
+
+// Once the build makes the cats' skeletons, both cats load them and play every animation
+// they ask for.
+TEST_F(Cats, TheBuiltSkeletonsCarryEveryAnimationTheCatsPlay) {
+  if (!eng::files().exists("images/cat/quillmere-kotek.json")) GTEST_SKIP() << "the cat's skeleton is not built yet";
+  catFiles().folder = "images/cat/";
+  const auto& m = eng::display();
+  auto room = eng::newGroup(nullptr);
+  auto wall = eng::newRect(room, m.centerX(), m.centerY(), m.actualContentWidth, m.actualContentHeight);
+  wall->setFillColor(0.9f, 0.85f, 0.75f);
+  auto cat = Cat::create(room, m.centerX(), m.centerY() + 40, 0.112f);
+  ms(500);
+  // With TIPTOE_SCREENSHOT_DIR set, the idling cat is written there as cat.png to be looked at.
+  auto& r = eng::renderer();
+  r.renderNow();
+  if (const char* dir = std::getenv("TIPTOE_SCREENSHOT_DIR")) r.screenshot(std::string(dir) + "/cat.png");
+  EXPECT_FALSE(cat->contentBounds().empty());
+  EXPECT_LE(cat->contentBounds().yMax, cat->y + 8) << "the cat stands on its point";
+  for (auto call : {&Cat::run, &Cat::stop, &Cat::stopAuto}) EXPECT_NO_THROW((cat.get()->*call)());
+  if (!eng::files().exists("images/cat/Kot.json")) GTEST_SKIP() << "the attack skeleton is not built yet";
+  auto cat2 = Cat2::create(nullptr, 0, 0, 0.112f);
+  EXPECT_NO_THROW(cat2->sneakTo(-50, [] {}));
+  EXPECT_NO_THROW(cat2->stop());
+  ms(500);
+  EXPECT_NO_THROW(cat2->stopAuto());
 }

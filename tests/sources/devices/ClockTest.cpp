@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "fixtures/EngineFixture.h"
 #include "render/Factories.h"
+#include "render/Renderer.h"
 #include "sources/devices/Clock/Clock.h"
 
 using namespace tiptoe;
@@ -87,4 +89,21 @@ TEST_F(Clocks, WhilePausedTheClockStandsStillAndGoesOnWithoutAJump) {
   eng::runtime().dispatch("resume");
   engine->step();
   EXPECT_NEAR(clock->time - t, 36.0 / 60, 1e-3);
+}
+
+// The clock on a wall. With TIPTOE_SCREENSHOT_DIR set, the frame is written there as clock.png
+// to be looked at.
+TEST_F(Clocks, TheClockHangsWithItsHandsOnTheDial) {
+  const auto& m = eng::display();
+  auto wall = eng::newRect(nullptr, m.centerX(), m.centerY(), m.actualContentWidth, m.actualContentHeight);
+  wall->setFillColor(0.9f, 0.85f, 0.75f);
+  auto room = eng::newGroup(nullptr);
+  auto clock = Clock::create(room, m.centerX(), m.centerY() - 40, 0.32f);
+  ms(3000);
+  auto& r = eng::renderer();
+  r.renderNow();
+  if (const char* dir = std::getenv("TIPTOE_SCREENSHOT_DIR")) r.screenshot(std::string(dir) + "/clock.png");
+  eng::Vec2 pivot = clock->localToContent({-10, 15});
+  eng::Color c = r.pixelAt(pivot.x, pivot.y);
+  EXPECT_LT(c.r + c.g + c.b, 2.4f) << "a hand or the dial's centre, not the wall";
 }

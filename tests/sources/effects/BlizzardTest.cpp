@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "anim/Tween.h"
 #include "fixtures/EngineFixture.h"
 #include "render/Factories.h"
+#include "render/Renderer.h"
 #include "sources/effects/blizzard/Blizzard.h"
 
 using namespace tiptoe;
@@ -83,4 +85,29 @@ TEST_F(Cloud, RemovingTheCloudEndsItsLoops) {
   room->removeSelf();
   ms(1500);
   EXPECT_EQ(eng::transition().active(), 0u);
+}
+
+// The cloud over a bright room. With TIPTOE_SCREENSHOT_DIR set, the frame is written there as
+// blizzard.png to be looked at.
+TEST_F(Cloud, TheCloudCoversTheFightWhereItWasPut) {
+  const auto& m = eng::display();
+  auto room = eng::newGroup(nullptr);
+  auto wall = eng::newRect(room, m.centerX(), m.centerY(), m.actualContentWidth, m.actualContentHeight);
+  wall->setFillColor(0.55f, 0.8f, 0.95f);
+  auto cloud = Blizzard::create(m.centerX(), m.centerY(), 0.4f);
+  room->insert(cloud);
+  ms(700);
+  auto& r = eng::renderer();
+  r.renderNow();
+  if (const char* dir = std::getenv("TIPTOE_SCREENSHOT_DIR")) r.screenshot(std::string(dir) + "/blizzard.png");
+  eng::Color corner = r.pixelAt(m.screenOriginX + 3, m.screenOriginY + 3);
+  EXPECT_NEAR(corner.b, 0.95f, 0.02f);
+  // The puffs ring the fight: most points on a circle round its middle are cloud, not wall.
+  int covered = 0;
+  for (int i = 0; i < 16; ++i) {
+    double a = i * 3.14159265 / 8;
+    eng::Color c = r.pixelAt(cloud->x + 35 * static_cast<float>(std::cos(a)), cloud->y + 35 * static_cast<float>(std::sin(a)));
+    if (std::abs(c.r - corner.r) + std::abs(c.b - corner.b) > 0.1f) ++covered;
+  }
+  EXPECT_GE(covered, 12);
 }
