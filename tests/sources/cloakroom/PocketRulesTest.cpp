@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "sources/scenes/cloakroom/PocketRules.h"
@@ -18,6 +19,8 @@ struct ChoiceCase {
   float heroX, heroY;
   std::vector<int> choices;
 };
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.what; }
 
 class PocketChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
@@ -67,6 +70,11 @@ struct CornerCase {
   std::vector<int> plugs;
   int catching;
 };
+
+void PrintTo(const CornerCase& c, std::ostream* os) {
+  *os << "plugs";
+  for (int id : c.plugs) *os << " " << id;
+}
 
 class Cornering : public ::testing::TestWithParam<CornerCase> {};
 
