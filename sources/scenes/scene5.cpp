@@ -87,7 +87,10 @@ void scene5::willShow(eng::SceneEvent& e) {
   enableWall("right");
   if (position == "left" && !dialogShown) {
     takeControl();
-    hero->goTo(stage.cx + kWalkInDx, [this] {
+    // The hero outlives the scene: its walk's end reaches the scene only while it is there.
+    std::weak_ptr<CustomScene> alive = weak_from_this();
+    hero->goTo(stage.cx + kWalkInDx, [this, alive] {
+      if (alive.expired() || view->removed()) return;
       dialogShown = true;
       entryTalk();
     });
@@ -178,7 +181,10 @@ void scene5::closingTalk() {
       auto hero = gnome();
       if (!hero) return;
       hero->disableKeyInput();
-      hero->goTo(stage.cx + kLeaveDx, [this] { completeLevel(kLevel, 0); });
+      std::weak_ptr<CustomScene> alive = weak_from_this();
+      hero->goTo(stage.cx + kLeaveDx, [this, alive] {
+        if (!alive.expired() && !view->removed()) completeLevel(kLevel, 0);
+      });
     });
   };
   playConversation(std::move(rows));
