@@ -18,6 +18,7 @@
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/items/sample_tube.h"
 #include "sources/controls/controls.h"
+#include "sources/other/RateManager.h"
 #include "sources/other/interactive_item.h"
 #include "sources/scenes/SceneNames.h"
 #include "sources/scenes/cloakroom/CatCage.h"
@@ -463,6 +464,30 @@ TEST_F(Cloakroom, AnExplosionAfterTheSceneWasLeftChangesNothingThere) {
   ms(1000);
   EXPECT_FALSE(s->camera->shaking());
   EXPECT_EQ(s->tubes[0]->state(), "standing");
+}
+
+TEST_F(Cloakroom, ACapturedRunRebuildsTheRoomAndCountsTheFailure) {
+  play();
+  for (int id : {1, 2}) {
+    carry(scene5::kTubeItem, 2);
+    scene()->plugPocket(id);
+    ms(scene5::kPlugWorkMs + 100);
+  }
+  scene()->takeCan();
+  auto before = scene();
+  NoiseMeter::fromShared()->addNoise(1);
+  for (int i = 0; i < 60 * 12 && (!scene() || scene() == before); ++i) frames(1);
+  ASSERT_TRUE(scene());
+  ASSERT_NE(scene(), before);
+  ms(300);
+  EXPECT_TRUE(logged("scene5: caught (failures 1)"));
+  EXPECT_EQ(sharedData().rateContext->failCoutner, 1);
+  auto s = scene();
+  EXPECT_EQ(s->pocketRules->plugged(), 0);
+  for (int id = 1; id <= PocketRules::kCount; ++id) EXPECT_TRUE(s->pocketRules->enabled(id));
+  EXPECT_FALSE(s->can->removed());
+  EXPECT_FALSE(bar().contains("Can")) << "the restart empties the pocket bar";
+  EXPECT_FALSE(s->gecko->disabled);
 }
 
 }  // namespace
