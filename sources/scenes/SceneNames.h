@@ -13,6 +13,7 @@ inline constexpr const char* kFoxForest = "sources/scenes/foxForest";
 inline constexpr const char* kScene2 = "sources/scenes/scene2";
 inline constexpr const char* kScene3 = "sources/scenes/scene3";
 inline constexpr const char* kScene4 = "sources/scenes/scene4";
+inline constexpr const char* kScene5 = "sources/scenes/scene5";
 inline constexpr const char* kDemo = "sources/scenes/Demo";
 inline constexpr const char* kScene24 = "sources/scenes/scene24";
 inline constexpr const char* kEndScene = "sources/scenes/EndScene";

@@ -13,6 +13,7 @@
 #include "sources/scenes/menu2.h"
 #include "sources/scenes/scene2.h"
 #include "sources/scenes/scene3.h"
+#include "sources/scenes/scene5.h"
 #include "sources/scenes/settings.h"
 
 namespace tiptoe::scenes {
@@ -43,7 +44,7 @@ std::vector<SceneRow> makeTable() {
       {names::kScene2, base<scene2>(), 2, 2, true, false, kPlay},
       {names::kScene3, base<scene3>(), 2, 0, false, false, kPlay},
       {names::kScene4, {}, 3, 3, true, true, kPlay},
-      {"sources/scenes/scene5", {}, 4, 4, true, true, kPlay},
+      {names::kScene5, base<scene5>(), 4, 4, true, true, kPlay},
       {names::kDemo, base<Demo>(), 0, 5, true, false, kPlay},
       {"sources/scenes/scene7", {}, 5, 0, false, false, kPlay},
       {"sources/scenes/scene6", {}, 6, 0, false, true, kPlay},
