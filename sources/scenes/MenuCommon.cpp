@@ -59,6 +59,10 @@ void playIntroMusic() {
   if (auto* s = sounds()) gameAudio().playBgMusic(s->intro);
 }
 
+void playThemeMusic() {
+  if (auto* s = sounds()) gameAudio().playBgMusic(s->theme);
+}
+
 void setShown(const eng::DisplayPtr& obj, bool on) {
   if (obj && !obj->removed()) obj->isVisible = on;
 }

@@ -18,6 +18,8 @@ void addCoverBackgrounds(const eng::GroupPtr& parent, eng::ImagePtr& first, eng:
 void showBackground(const eng::ImagePtr& first, const eng::ImagePtr& second);
 void playMenuMusic();
 void playIntroMusic();
+// The sneaking levels' music.
+void playThemeMusic();
 // Hides or shows a shared HUD object when it exists.
 void setShown(const eng::DisplayPtr& obj, bool on);
 // The text of a translation key, or the key itself when no table has it.

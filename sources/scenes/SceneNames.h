@@ -12,6 +12,8 @@ inline constexpr const char* kFirstForest = "sources/scenes/firstForest";
 inline constexpr const char* kFoxForest = "sources/scenes/foxForest";
 inline constexpr const char* kScene2 = "sources/scenes/scene2";
 inline constexpr const char* kScene3 = "sources/scenes/scene3";
+inline constexpr const char* kScene4 = "sources/scenes/scene4";
+inline constexpr const char* kScene5 = "sources/scenes/scene5";
 inline constexpr const char* kRestart = "sources/scenes/gotcha_scene";
 
 }  // namespace tiptoe::scenes::names

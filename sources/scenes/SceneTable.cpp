@@ -10,6 +10,7 @@
 #include "sources/scenes/menu.h"
 #include "sources/scenes/menu2.h"
 #include "sources/scenes/scene2.h"
+#include "sources/scenes/scene4.h"
 #include "sources/scenes/settings.h"
 
 namespace tiptoe::scenes {
@@ -39,8 +40,8 @@ std::vector<SceneRow> makeTable() {
       {"sources/scenes/scene1", {}, 1, 0, false, false, kPlay},
       {names::kScene2, base<scene2>(), 2, 2, true, false, kPlay},
       {names::kScene3, {}, 2, 0, false, false, kPlay},
-      {"sources/scenes/scene4", {}, 3, 3, true, true, kPlay},
-      {"sources/scenes/scene5", {}, 4, 4, true, true, kPlay},
+      {names::kScene4, base<scene4>(), 3, 3, true, true, kPlay},
+      {names::kScene5, {}, 4, 4, true, true, kPlay},
       {"sources/scenes/Demo", {}, 0, 5, true, false, kPlay},
       {"sources/scenes/scene7", {}, 5, 0, false, false, kPlay},
       {"sources/scenes/scene6", {}, 6, 0, false, true, kPlay},

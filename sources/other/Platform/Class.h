@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "physics/Body.h"
+#include "physics/Fixture.h"
 #include "render/Factories.h"
 #include "render/Shapes.h"
 #include "sources/characters/Base/OneWayPlatform.h"
@@ -25,6 +26,8 @@ class Platform : public eng::Rect, public OneWayPlatform {
   // Controller: the static body (density 1, friction 1, bounce 0) and the platform id; the
   // body is registered with the scene. Later calls do nothing.
   Platform& init(CustomScene& scene);
+  // The same with the collision filter given (ledges only some bodies stand on).
+  Platform& init(CustomScene& scene, const eng::CollisionFilter& filter);
 
   const eng::Body& body() const { return body_; }
 

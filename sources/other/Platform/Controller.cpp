@@ -5,10 +5,14 @@
 
 namespace tiptoe {
 
-Platform& Platform::init(CustomScene& scene) {
+Platform& Platform::init(CustomScene& scene) { return init(scene, eng::CollisionFilter{}); }
+
+Platform& Platform::init(CustomScene& scene, const eng::CollisionFilter& filter) {
   if (body_.valid() || removed()) return *this;
-  body_ = eng::physics().addBody(*this, eng::BodyType::Static,
-                                 {eng::FixtureDef::objectBox().withDensity(1).withFriction(1).withBounce(0)});
+  body_ = eng::physics().addBody(
+      *this, eng::BodyType::Static,
+      {eng::FixtureDef::objectBox().withDensity(1).withFriction(1).withBounce(0).withFilter(filter.categoryBits,
+                                                                                            filter.maskBits)});
   pObjectID = sharedData().getObjectID();
   scene.addBodyToScene(body_);
   return *this;
