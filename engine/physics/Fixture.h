@@ -59,6 +59,12 @@ struct FixtureDef {
     filter.maskBits = mask;
     return *this;
   }
+  // Fixtures of the same positive group always touch, of the same negative group never,
+  // whatever their categories and masks.
+  FixtureDef& withGroup(int16_t group) {
+    filter.groupIndex = group;
+    return *this;
+  }
   FixtureDef& sensor(bool on = true) { isSensor = on; return *this; }
 };
 

@@ -17,6 +17,7 @@
 #include "sources/base/MovableObject.h"
 #include "sources/base/SkeltaAnimation.h"
 #include "sources/characters/Parrot/Class.h"
+#include "sources/items/BreakableObject/Object.h"
 #include "sources/ui/AnimalSelector/AnimalSelector.h"
 #include "sources/ui/AnimalSwitch/Switch.h"
 #include "sources/other/SkeletonEffects/Controller.h"
@@ -114,6 +115,11 @@ void addGameModules(ModuleCatalog& c) {
   c.add("sources/ui/AnimalSelector", [](AppDelegate&) -> std::any { return classModule<AnimalSelector>(); });
   c.add("sources/ui/AnimalSwitch/Switch", [](AppDelegate&) -> std::any { return classModule<AnimalSwitch>(); });
   c.add("sources/characters/Parrot/Class", [](AppDelegate&) -> std::any { return classModule<Parrot>(); });
+  // The breakable object; its shatter sound loads with the module.
+  c.add("sources/items/BreakableObject/Object", [](AppDelegate&) -> std::any {
+    eng::Engine::current().service<BreakableSounds>();
+    return classModule<BreakableObject>();
+  });
   c.add("sources/scenes/custom_scene", [](AppDelegate&) -> std::any { return unowned(customScene()); });
 }
 

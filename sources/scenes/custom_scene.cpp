@@ -15,6 +15,7 @@
 #include "sources/characters/Base/Character.h"
 #include "sources/controls/action_buttons.h"
 #include "sources/controls/controls.h"
+#include "sources/effects/explosionBurst.h"
 #include "sources/other/interactive_item.h"
 #include "sources/other/math.h"
 #include "sources/ui/ContextMenu/Menu.h"
@@ -178,10 +179,8 @@ void CustomScene::destroy(eng::SceneEvent& e) {
   objects_.clear();
   clock_.flush();
   // Destroyed, not only dropped: an emitter outside the scene's view would go on emitting.
-  auto vents = std::move(sharedData().vents);
-  sharedData().vents.clear();
-  for (auto& v : vents)
-    if (v && !v->removed()) v->destroy();
+  // A hidden scene takes only its own, so the showing scene keeps its puffs.
+  destroyVents(view.get(), sharedData().scene.get() == this);
   dropPauseListeners();
   auto& shared = sharedData();
   if (shared.scene.get() == this) shared.scene.reset();
