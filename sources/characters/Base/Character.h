@@ -10,6 +10,7 @@ namespace tiptoe {
 
 struct FrameEvent;
 class Thinker;
+class Worker;
 
 class Character : public eng::Group {
  public:
@@ -38,6 +39,8 @@ class Character : public eng::Group {
 
   // The character's thinking role, when it has one (the hero); items show it what is missing.
   virtual Thinker* thinker() { return nullptr; }
+  // The character's working role, when it has one (the hero); devices walk it and set it to work.
+  virtual Worker* worker() { return nullptr; }
 
  private:
   bool doNotUpdate_ = false;

@@ -28,13 +28,14 @@
 #include "sources/characters/Base/Direction.h"
 #include "sources/characters/Base/HeldArrows.h"
 #include "sources/characters/Base/Thinker.h"
+#include "sources/characters/Base/Worker.h"
 #include "sources/characters/gnome/GnomeView.h"
 #include "sources/other/gotcha/CatchableHero.h"
 #include "sources/ui/NewDialog/Hero.h"
 
 namespace tiptoe {
 
-class Gnome final : public Character, public ConversationHero, public Thinker, public CatchableHero {
+class Gnome final : public Character, public ConversationHero, public Thinker, public Worker, public CatchableHero {
  public:
   // --- constants ---
   static constexpr float kWidth = 28, kHeight = 70;
@@ -90,7 +91,7 @@ class Gnome final : public Character, public ConversationHero, public Thinker, p
   void skeltaEvent(const eng::SkeletonEvent& event);
 
   // --- scripted movement ---
-  void goTo(float targetX, std::function<void()> callback = {});
+  void goTo(float targetX, std::function<void()> callback = {}) override;
   void climb(float x, float targetY, double timeMs, std::function<void()> callback);
   void climb2(float x, float y, double timeMs, std::function<void()> callback);
   void endClimb(float vx, float vy) override;
@@ -103,7 +104,8 @@ class Gnome final : public Character, public ConversationHero, public Thinker, p
   void lookAt(float contentX, float contentY);
 
   // --- poses ---
-  void doSth(std::function<void()> callback = {}, double timeMs = 2000);
+  void doSth(std::function<void()> callback = {}, double timeMs = 2000) override;
+  Worker* worker() override { return this; }
   // Busy until stopDoinSth: the back view "doing", or (keepSideView) the side view standing.
   void doSthFE(bool keepSideView) override;
   void doSthFE() { doSthFE(false); }
