@@ -21,6 +21,7 @@ scene4::scene4() {
   ownName = names::kScene4;
   restartData = ResetData{names::kScene4, {names::kScene4}};
   preloadGotcha();
+  loadSounds();
 }
 
 void scene4::onCreate(eng::SceneEvent&) {
@@ -105,32 +106,6 @@ void scene4::noiseAlarm() {
   enableWall("right");
   blockWalls();
   gotcha(*this, hero, names::kScene4, {names::kScene4});
-}
-
-void scene4::buildObjects() {
-  buildProps();
-  addObject(cabinetDoor);
-  addObject(rig.chainDock);
-  addObject(rig.cage);
-  addObject(nail);
-  addObject(weightProp);
-  if (auto item = cabinetDoor->iparent()) item->setPriority(4);
-  if (auto item = rig.chainDock->iparent()) {
-    item->groupAvatar = stage.chainGroup;
-    item->shineIntensity = 0.75;
-    item->jumpUseFlag = true;
-    item->setPriority(1);
-  }
-  if (auto item = rig.cage->iparent()) {
-    item->setPriority(6);
-    item->disable();
-  }
-  if (auto item = nail->iparent()) item->menuOffsetX = -15;
-
-  stage.table = eng::newImage(stage.objects, RoomStage::kTable);
-  stage.table->xScale = stage.table->yScale = s;
-  stage.table->x = stage.cx + 23;
-  stage.table->y = stage.cy + 105;
 }
 
 double scene4::noiseLevel() {

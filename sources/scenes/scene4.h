@@ -4,14 +4,15 @@
 // pulley. The noise meter counts here: a full meter brings the professor and the room starts
 // again from the window, the capture counting against the level's stars.
 //
-// The room's layout is room/RoomStage, the cage's pulley rig room/PulleyRig; this file runs the
-// scene's life (building, entry, frame, the alarm) and scene4Puzzle.cpp the puzzle: the cups,
-// the weight, the chain, the key cabinet, the nail, the pot and the window, the cage and the
-// bird's escape that ends the level.
+// The room's stage is room/RoomStage, the cage's pulley rig room/PulleyRig; scene4.cpp runs the
+// scene's life (building, entry, frame, the alarm), scene4Room.cpp places the room's objects
+// and scene4Puzzle.cpp plays the puzzle: the cups, the weight, the chain, the key cabinet, the
+// nail, the pot and the window, the cage and the bird's escape that ends the level.
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "physics/Contact.h"
 #include "render/Factories.h"
 #include "sources/const/ActionType.h"
 #include "sources/scenes/level/LevelScene.h"
@@ -20,13 +21,13 @@
 #include "sources/ui/NoiseMeter/AlarmTarget.h"
 
 namespace tiptoe {
+class Bird;
 class BreakableObject;
 class FlowerPot;
+class Key;
 class RoomProp;
 class Weight;
 class Window2;
-class bird;
-class key;
 }  // namespace tiptoe
 
 namespace tiptoe::scenes {
@@ -83,6 +84,10 @@ class scene4 : public LevelScene, public NoiseAlarmTarget {
   void windowOpening();
   void escape();
 
+  // Whether a cup piece meeting `other` shatters: only the chair top and the floor break it.
+  bool cupBreaksOn(const eng::DisplayObject* other) const;
+  // Loads the room's sounds once.
+  static void loadSounds();
   // The level of the shared noise meter (0 without one).
   static double noiseLevel();
 
@@ -92,8 +97,8 @@ class scene4 : public LevelScene, public NoiseAlarmTarget {
   std::shared_ptr<Window2> window;
   std::shared_ptr<FlowerPot> pot;  // the standing pot; dropped once it has shattered
   std::shared_ptr<BreakableObject> cup4, cup1;
-  std::shared_ptr<bird> redBird;
-  std::shared_ptr<key> roomKey;
+  std::shared_ptr<Bird> redBird;
+  std::shared_ptr<Key> roomKey;
   std::shared_ptr<Weight> scales;
 
   // --- the puzzle's state ---
@@ -102,6 +107,11 @@ class scene4 : public LevelScene, public NoiseAlarmTarget {
   bool birdFree = false;       // bird.isFree
   bool cageSoundPlayed = false;  // cageGroup.noiseSFx
   int shatteredCups = 0;
+  struct CupState {
+    bool gnomeColision = false;  // the hero has touched it
+    bool broken = false;
+  };
+  CupState cup4State, cup1State;
 
  private:
   void buildProps();
@@ -109,6 +119,8 @@ class scene4 : public LevelScene, public NoiseAlarmTarget {
   void enableKey();
   void updateBird(const FrameEvent& frame);
   void buildCups();
+  std::shared_ptr<BreakableObject> buildCup(const char* picture, float dx, float dy, CupState& state, bool opensTheTalk);
+  void cupContact(const std::weak_ptr<BreakableObject>& cup, CupState& state, eng::CollisionEvent& e, bool opensTheTalk);
   void openingTalk();
   void birdTalk();
   void birdOutOfTheCage();

@@ -10,7 +10,13 @@
 #include "physics/Physics.h"
 #include "sources/base/customAudio.h"
 #include "sources/characters/Parrot/Class.h"
+#include "sources/characters/bird/Bird.h"
 #include "sources/characters/gnome/Gnome.h"
+#include "sources/devices/FlowerPot/FlowerPot.h"
+#include "sources/devices/Window2/Class.h"
+#include "sources/items/BreakableObject/Object.h"
+#include "sources/items/key/Key.h"
+#include "sources/other/Platform/Class.h"
 #include "sources/other/interactive_item.h"
 #include "sources/scenes/room/RoomProp.h"
 #include "sources/scenes/scene4.h"
@@ -40,43 +46,7 @@ RoomSounds& sounds() { return eng::Engine::current().service<RoomSounds>(); }
 
 }  // namespace
 
-void scene4::buildProps() {
-  const float cx = stage.cx, cy = stage.cy;
-  sounds();
-
-  cabinetDoor = RoomProp::create(stage.doorLayer, kDoorPicture, cx + 188, cy - 91, 0.32f);
-  cabinetDoor->name = "keyShelfDoor";
-  cabinetDoor->actionType = ActionType::USE;
-  cabinetDoor->onUse = [this](const std::string&, const std::shared_ptr<Character>&) { return useCabinetDoor(); };
-
-  rig.build(*this, stage);
-  rig.onLanding = [this](float speed) { cageLanded(speed); };
-  rig.chainDock->radius = 30;
-  rig.chainDock->offsetY = 20;
-  rig.chainDock->actionTypeOf = [] {
-    auto* bar = sharedInventory();
-    return std::optional<ActionType>(chainActionType(bar && bar->isSelected(kWeightItem)));
-  };
-  rig.chainDock->onUse = [this](const std::string&, const std::shared_ptr<Character>& user) { return useChain(user); };
-  rig.cage->radius = 45;
-  rig.cage->actionType = ActionType::USE;
-  rig.cage->avatar = rig.padlock;
-  rig.cage->requiredItem = RequiredItem{kKeyItem, kKeyPicture};
-  rig.cage->onUse = [this](const std::string&, const std::shared_ptr<Character>& user) { return useCage(user); };
-
-  nail = RoomProp::create(stage.nailLayer, kNailPicture, cx + 57.75f, cy + 30, s);
-  nail->name = "nail";
-  nail->picture->anchorX = 0.9f;
-  nail->rotation = 15;
-  nail->radius = 30;
-  nail->offsetX = -25;
-  nail->actionType = ActionType::USE;
-  nail->onUse = [this](const std::string&, const std::shared_ptr<Character>& user) { return useNail(user); };
-
-  weightProp = RoomProp::create(stage.objects, kWeightPicture, cx + 225, cy - 44, s);
-  weightProp->name = "weight";
-  weightProp->onUse = [this](const std::string&, const std::shared_ptr<Character>& user) { return useWeight(user); };
-}
+void scene4::loadSounds() { sounds(); }
 
 // --- the weight and the chain ---
 
@@ -141,7 +111,6 @@ bool scene4::useCabinetDoor() {
                .set(eng::cornerProp(2, 1), 15)
                .set(eng::cornerProp(3, 0), -60)
                .set(eng::cornerProp(3, 1), -15);
-  std::weak_ptr<key> weakKey = roomKey;
   o.onComplete = [this](const eng::DisplayPtr&) { enableKey(); };
   if (cabinetDoor && cabinetDoor->picture) clock().tween(cabinetDoor->picture, o);
   else enableKey();
@@ -240,17 +209,125 @@ void scene4::birdTalk() {
   playConversation(std::move(rows));
 }
 
-void scene4::enableKey() {}
+// --- the cups ---
 
-void scene4::updateBird(const FrameEvent&) {}
+void scene4::cupContact(const std::weak_ptr<BreakableObject>& weak, CupState& state, eng::CollisionEvent& e,
+                        bool opensTheTalk) {
+  auto cup = weak.lock();
+  if (!cup || state.broken || e.phase != "began") return;
+  auto hero = gnome();
+  if (!state.gnomeColision && hero && e.other == hero.get() && cup->isSensorRect(e.self)) {
+    state.gnomeColision = true;
+    const float push = eng::physics().body(*hero).linearVelocity().x * 0.5f;
+    clock().after(50, [weak, push] {
+      auto cup = weak.lock();
+      if (!cup) return;
+      cup->fallDown();
+      cup->setSensor(false);
+      cup->setLinearVelocity(push, 0);
+    });
+    return;
+  }
+  if (!cup->isPiece(e.self) || !cupBreaksOn(e.other)) return;
+  state.broken = true;
+  ++shatteredCups;
+  eng::log(std::string("scene4: cup shattered on the ") + (e.other == static_cast<const eng::DisplayObject*>(stage.chairTop.get()) ? "chair" : "floor"));
+  cup->playShatterSfx();
+  cup->removeJoints();
+  makeNoise(kCupNoise);
+  if (opensTheTalk) clock().after(500, [this] { openingTalk(); });
+}
 
-void scene4::birdOutOfTheCage() {}
+bool scene4::cupBreaksOn(const eng::DisplayObject* other) const {
+  const eng::DisplayObject* chair = stage.chairTop.get();
+  return other && (other == chair || other == sharedData().floor.get());
+}
 
-void scene4::birdAgainstTheGlass() {}
+// --- the key ---
 
-void scene4::windowOpening() {}
+void scene4::enableKey() {
+  if (roomKey && !roomKey->removed()) roomKey->enable();
+}
+
+// --- the bird ---
+
+void scene4::updateBird(const FrameEvent& frame) {
+  if (!redBird || redBird->removed()) return;
+  redBird->update(frame.delta);
+  if (birdFree || !rig.cage) return;
+  if (auto group = redBird->group()) {
+    group->x = rig.cage->x;
+    group->y = rig.cage->y;
+    group->rotation = rig.cage->rotation;
+  }
+}
+
+void scene4::birdOutOfTheCage() {
+  if (redBird && !redBird->removed()) {
+    stage.windowGroup->insert(redBird);
+    redBird->insertToGroup(stage.windowGroup);
+  }
+  const bool open = window && window->isOpen;
+  if (open && noiseLevel() < 1) birdTalk();
+  else if (!open) birdAgainstTheGlass();
+}
+
+void scene4::birdAgainstTheGlass() {
+  if (!redBird || !window) return;
+  eng::log("scene4: the bird flies at the shut window");
+  redBird->start();  // the flying skeleton shows from here on: it is the one to move
+  auto group = redBird->group();
+  if (!group) return;
+  const float wx = window->x, wy = window->y;
+  auto fly = eng::TweenOptions::over(1200, eng::easing::inQuad).set(eng::TweenProp::x, wx + 50).set(eng::TweenProp::y, wy - 40);
+  std::weak_ptr<Bird> weakBird = redBird;
+  fly.onComplete = [this, wy](const eng::DisplayPtr& target) {
+    makeNoise(kGlassNoise);
+    auto drop = eng::TweenOptions::over(300, eng::easing::inQuad).set(eng::TweenProp::y, wy + 30);
+    drop.onComplete = [this](const eng::DisplayPtr&) { makeNoise(kGlassNoise); };
+    clock().tween(target, drop);
+  };
+  clock().tween(group, fly);
+  clock().after(1000, [weakBird] {
+    if (auto b = weakBird.lock()) b->fallDown();
+  });
+}
+
+// --- the window and the pot ---
+
+void scene4::windowOpening() {
+  eng::log("scene4: window opening");
+  if (!potFallsWhenWindowOpens(pot && !pot->removed() && !pot->falling(), pot ? pot->x : 0, stage.cx)) return;
+  std::weak_ptr<FlowerPot> weak = pot;
+  clock().after(300, [weak] {
+    if (auto p = weak.lock(); p && !p->removed()) p->fallDown();
+  });
+}
+
+// --- the escape and the level's end ---
 
 void scene4::escape() {
+  eng::log("scene4: the bird flies out");
+  if (redBird && window) {
+    redBird->start();  // the flying skeleton shows from here on: it is the one to move
+    if (auto group = redBird->group()) {
+      group->y -= 10;
+      auto fly = eng::TweenOptions::over(1200, eng::easing::inQuad)
+                     .set(eng::TweenProp::x, window->x - 80)
+                     .set(eng::TweenProp::y, window->y - 20);
+      fly.onComplete = [](const eng::DisplayPtr& target) { target->alpha = 0; };
+      clock().tween(group, fly);
+      std::weak_ptr<Bird> weakBird = redBird;
+      clock().after(600, [this, weakBird] {
+        auto bird = weakBird.lock();
+        if (!window || window->removed() || !window->birdGroup) return;
+        if (pot && !pot->removed()) window->birdGroup->insert(pot);
+        if (!bird || bird->removed()) return;
+        window->birdGroup->insert(bird);
+        if (auto g = bird->group()) window->birdGroup->insert(g);
+      });
+    }
+  }
   if (auto hero = gnome()) {
     hero->setBusy(true);
     hero->disableKeyInput();
