@@ -165,3 +165,56 @@ TEST_F(BreakApartTest, PulleyLengthsStartAsTheRopesAndKeepTheirSum) {
   EXPECT_FLOAT_EQ(p.lengthA(), 0);
   EXPECT_FALSE(p.valid());
 }
+
+// The level's cage rig in the engine's own units: released by the nail, the cage must land
+// softly (200 units per second or less) only with the weight hung on the damped chain end.
+TEST_F(BreakApartTest, TheCageLandsSoftlyOnlyWithTheWeightOnTheDampedChainEnd) {
+  struct Case {
+    bool weight;
+    bool soft;
+  } cases[] = {{true, true}, {false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.weight ? "with the weight" : "without");
+    physics.stop();
+    physics.start();
+    const float cx = 288, cy = 192;
+    auto table = box(cx + 25, cy + 53, 205, 5, "table");
+    physics.addBody(*table, BodyType::Static, {FixtureDef::objectBox().withFilter(1, 32767)});
+    auto cage = box(cx - 20, cy - 90, 50, 70, "cage");
+    physics.addBody(*cage, BodyType::Dynamic,
+                    {FixtureDef::polygon({{-25, -30}, {25, -30}, {25, 40}, {-25, 45}}).withDensity(1.8f).withFilter(1, 61407)});
+    auto end = box(cx + 60, cy, 20, 20, "chainEnd");
+    Body endBody = physics.addBody(*end, BodyType::Static, {FixtureDef::circle(3).withDensity(15).withFilter(1, 0)});
+    physics.pulley(*cage, *end, {cx - 30, cy - 192}, {cx + 60, cy - 192}, {cage->x, cage->y - 30}, {end->x, end->y}, 0.75f);
+    DisplayObject* prev = end.get();
+    std::vector<std::shared_ptr<Box>> links;
+    for (int i = 0; i < 8; ++i) {
+      auto link = box(end->x, end->y + 3 + 5 * i, 6, 3);
+      Body lb = physics.addBody(*link, BodyType::Dynamic, {FixtureDef::objectBox().withFilter(1, 0)});
+      lb.setLinearDamping(1);
+      if (i == 7) lb.setAngularDamping(5);
+      physics.pivot(*link, prev, i == 0 ? Vec2{link->x, end->y} : Vec2{prev->x, prev->y + 4});
+      links.push_back(link);
+      prev = link.get();
+    }
+    std::shared_ptr<Box> weight;
+    if (c.weight) {
+      weight = box(cx + 60, cy, 12, 12, "weight");
+      physics.addBody(*weight, BodyType::Dynamic, {FixtureDef::circle(6).withDensity(10).withFilter(1, 0)});
+      physics.pivot(*weight, end.get(), {end->x, end->y});
+      endBody.setLinearDamping(40);
+    }
+    frames(30);
+    float landing = -1;
+    physics.addCollisionListener(*cage, [&](CollisionEvent& e) {
+      if (e.phase == "began" && landing < 0) landing = e.selfVelocity.y;
+      return true;
+    });
+    endBody.setType(BodyType::Dynamic);  // the nail comes out
+    for (int i = 0; i < 600 && landing < 0; ++i) frames(1);
+    ASSERT_GE(landing, 0) << "the cage reached the table";
+    if (c.soft) EXPECT_LE(landing, 200);
+    else EXPECT_GT(landing, 200);
+    RecordProperty(c.weight ? "landingWithWeight" : "landingWithout", std::to_string(landing));
+  }
+}
