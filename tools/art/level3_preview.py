@@ -4,8 +4,9 @@ scale (the window with its curtains, the mirrored scales, the hanging cage with 
 bird drawn from its part pictures, the chains, the links, the nail, the weights, the cups), with
 the hidden ledges (pink) and a hero-sized box (70 units tall) on the sill where the hero enters.
 
-usage: level3_preview.py resource-dir out.png [play]
+usage: level3_preview.py resource-dir out.png [play|hung]
   play: the screen the player sees at the start (576 by 384 units round the camera), at 960 x 640
+  hung: the whole room with the key cabinet open and the weight hung on the chain end
 """
 import json
 import math
@@ -49,7 +50,7 @@ def bird(res):
     return group(0, 0, out, S, S)
 
 
-def room(res):
+def room(res, hung=False):
     W, H = 2000, 1200
     cx, cy = 0.0, 0.0
     s = S
@@ -77,21 +78,33 @@ def room(res):
                            rot=math.degrees(math.atan2(uy, ux)) - 90))
     for i in range(8):
         items.append(image(res, "images/ogniwo2.png", sx=0.5, sy=0.5, rot=90, x=dock[0], y=dock[1] + 3 + 5 * i))
+    if hung:
+        items.append(image(res, "images/new_scene4/odwaznik2.png", sx=s, sy=s, x=dock[0], y=dock[1]))
     items.append(image(res, "images/new_scene4/gwozdz2.png", 0.9, 0.5, s, s, 15, cx + 57.75, cy + 30))
     items.append(image(res, "images/new_scene4/kluczyk.png", sx=0.32, sy=0.32, x=cx + 186, y=cy - 89))
-    items.append(image(res, "images/new_scene4/drzwiczki_skrzynki.png", sx=0.32, sy=0.32, x=cx + 188, y=cy - 91))
+    if hung:
+        # the cabinet open: its door squeezed to the hinge (the game moves the right corners 60 px left)
+        w, _ = image_size(os.path.join(res, "images/new_scene4/drzwiczki_skrzynki.png"))
+        items.append(image(res, "images/new_scene4/drzwiczki_skrzynki.png", 0.0, 0.5, 0.32 * (w - 60) / w, 0.32,
+                           x=cx + 188 - w * 0.16, y=cy - 91))
+    else:
+        items.append(image(res, "images/new_scene4/drzwiczki_skrzynki.png", sx=0.32, sy=0.32, x=cx + 188, y=cy - 91))
     # the objects group
     scales = [image(res, "images/new_scene4/weight/" + f, x=x, y=y, rot=r) for f, x, y, r in
               (("wagaTop.png", -1, -80, 0), ("waga5.png", 0, 80.5, 0), ("waga4.png", 0, 0, 0), ("waga3.png", 0, -60, 14),
                ("waga1.png", -83, -14, 0), ("waga2.png", 80, 30, 0))]
     items.append(group(cx - 220, cy + 105, scales, -s, s))
-    items.append(image(res, "images/new_scene4/odwaznik.png", sx=s, sy=s, x=cx + 225, y=cy - 44))
+    if not hung:
+        items.append(image(res, "images/new_scene4/odwaznik.png", sx=s, sy=s, x=cx + 225, y=cy - 44))
     items.append(image(res, "images/new_scene4/stol.png", sx=s, sy=s, x=cx + 23, y=cy + 105))
     items.append(image(res, "images/new_scene4/doniczka.png", sx=s, sy=s, x=cx - 167, y=cy - 7.5))
     items.append(image(res, "images/new_scene4/filizanka4.png", sx=s, sy=s, x=cx + 90, y=cy + 42))
     items.append(image(res, "images/new_scene4/filizanka1.png", sx=s, sy=s, x=cx + 160, y=cy - 36))
     for dx, dy, w in LEDGES:
         items.append(f'<rect x="{dx - w / 2:.1f}" y="{dy - 2.5:.1f}" width="{w}" height="5" fill="#ff00aa" opacity="0.45"/>')
+    # a stand-in for the hero in his colours (hat, face, beard, tunic, trousers) on the sill
+    for y0, h, c in ((-69, 22, "#d8453b"), (-47, 12, "#f4b98e"), (-35, 10, "#f6f0e3"), (-25, 16, "#6fae4b"), (-9, 10, "#8a5a3c")):
+        items.append(f'<rect x="-131" y="{y0}" width="20" height="{h}" fill="{c}" stroke="#2a1e33" stroke-width="1.5"/>')
     items.append(f'<rect x="-136" y="{-34 - 35:.1f}" width="30" height="70" fill="none" stroke="#ff00aa" stroke-width="1"/>')
     items.append(f'<rect x="-320" y="165" width="640" height="1" fill="#ff00aa" opacity="0.6"/>')
     k = 1 / S
@@ -101,7 +114,7 @@ def room(res):
 def main():
     res, dest = os.path.abspath(sys.argv[1]), sys.argv[2]
     play = len(sys.argv) > 3 and sys.argv[3] == "play"
-    W, H, body = room(res)
+    W, H, body = room(res, len(sys.argv) > 3 and sys.argv[3] == "hung")
     inner = "".join(body)
     if play:
         # the camera on the hero at the start, clamped to the room: x from cx - 320 to cx + 256

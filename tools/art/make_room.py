@@ -30,9 +30,9 @@ GLASS = "#cfe6f4"
 CHINA = ("#f6f0e6", "#d2c8d4", "#ffffff")
 POT = ("#c96a3e", "#a04e2c", "#e08a5e")
 LEAF = ("#6fae4b", "#4f8a36", "#93cc6a")
-WALL = "#c98f72"          # warm rose wallpaper in the lamp light
-WALL_STRIPE = "#bd8168"
-WALL_DEEP = "#a86f5c"
+WALL = "#b88a88"          # dusky rose wallpaper, warmed by the lamp and the window glow, cooler than the hero
+WALL_STRIPE = "#aa7c7e"
+WALL_DEEP = "#946a70"
 PANEL = ("#8a5a40", "#6c412f", "#a4704f")   # the wainscot
 FLOOR = ("#7a4a32", "#5e3626", "#946044")
 LINE = "#3e2228"          # near scenery outline: a dark tint of the room
@@ -109,9 +109,10 @@ def window_recess(doc):
     sun = doc.radial([(0, DUSK["sun"], 0.9), (0.3, DUSK["sun"], 0.4), (1, DUSK["sun"], 0)])
     doc.add(f'<circle cx="{l + 120:.0f}" cy="{b - 120:.0f}" r="220" fill="{sun}"/>')
     doc.add(f'<circle cx="{l + 120:.0f}" cy="{b - 120:.0f}" r="46" fill="{DUSK["sun"]}"/>')
-    for x, y, w in ((l + 60, t + 90, 150), (l + 300, t + 140, 190), (l + 180, t + 40, 110)):
-        doc.add(f'<rect x="{x:.0f}" y="{y:.0f}" width="{w}" height="18" rx="9" fill="{DUSK["cloud"]}" opacity="0.8"/>'
-                f'<rect x="{x + 16:.0f}" y="{y + 12:.0f}" width="{w - 30}" height="6" rx="3" fill="{DUSK["cloud_rim"]}" opacity="0.7"/>')
+    for x, y, w in ((l + 60, t + 110, 150), (l + 300, t + 160, 190), (l + 190, t + 50, 110)):
+        puffs = "".join(circle_d(x + w * fx, y - w * fr * 0.6, w * fr) for fx, fr in ((0.3, 0.16), (0.55, 0.22), (0.78, 0.14)))
+        doc.add(f'<g fill="{DUSK["cloud"]}" opacity="0.85"><path d="{puffs}"/><rect x="{x:.0f}" y="{y - 14:.0f}" width="{w}" height="16" rx="8"/></g>'
+                f'<rect x="{x + 16:.0f}" y="{y - 2:.0f}" width="{w - 30}" height="5" rx="2.5" fill="{DUSK["cloud_rim"]}" opacity="0.8"/>')
     # tree tops of the garden below the window
     hills = f"M{l:.0f} {b:.0f}V{b - 70:.0f}"
     x = l
@@ -132,7 +133,7 @@ def window_recess(doc):
     doc.add(doc.shape(f"M{WIN_X - 32:.0f} {t:.0f}H{WIN_X + 32:.0f}V{b:.0f}H{WIN_X - 32:.0f}Z", WOOD[0], WOOD[1], WOOD[2], 4,
                       depth=8, sliver=3, stroke=LINE))
     # the curtain rod with its rings and finials
-    ry = WIN_Y - 262
+    ry = WIN_Y - 249   # through the curtains' rings (left at local -246, right at -252)
     doc.add(f'<path d="M{WIN_X - 430:.0f} {ry:.0f}H{WIN_X + 450:.0f}" stroke="{OUT}" stroke-width="16" stroke-linecap="round"/>'
             f'<path d="M{WIN_X - 430:.0f} {ry:.0f}H{WIN_X + 450:.0f}" stroke="{BRASS[0]}" stroke-width="8" stroke-linecap="round"/>'
             f'<path d="M{WIN_X - 430:.0f} {ry - 2:.0f}H{WIN_X + 450:.0f}" stroke="{BRASS[2]}" stroke-width="2"/>')
@@ -186,7 +187,7 @@ def shelf(doc):
 def key_cabinet(doc):
     """The little key cabinet on the wall above the shelf; its door is a picture of its own."""
     cx, cy = PX(188), PY(-91)
-    w, h = 152, 186
+    w, h = 116, 168
     doc.add(soft_shadow(doc, cx + 12, cy + h / 2 + 10, w / 2, 10, 0.25))
     doc.add(doc.shape(rrect_d(cx - w / 2, cy - h / 2, w, h, 8), DARK_WOOD[0], DARK_WOOD[1], DARK_WOOD[2], 4, depth=10, sliver=4, stroke=LINE))
     doc.add(f'<rect x="{cx - w / 2 + 14:.0f}" y="{cy - h / 2 + 14:.0f}" width="{w - 28}" height="{h - 28}" rx="4" fill="#3a2228"/>')
@@ -203,12 +204,10 @@ def chair(doc):
     foot = FLOOR_TOP - 6
     c = DARK_WOOD
     doc.add(soft_shadow(doc, (l + r) / 2 + 10, foot + 4, 90, 10, 0.3))
-    # back legs and the back rising at the right
+    # the back leg rising into the back at the right (seen from the side) under a curved top rail
     doc.add(doc.shape(f"M{r - 22:.0f} {t - 250:.0f}H{r - 2:.0f}L{r + 8:.0f} {foot:.0f}H{r - 14:.0f}Z", c[0], c[1], c[2], 4, depth=5, sliver=2, stroke=LINE))
-    for y in (t - 230, t - 150, t - 70):
-        doc.add(f'<path d="M{r - 14:.0f} {y:.0f}H{r - 60:.0f}" stroke="{LINE}" stroke-width="14" stroke-linecap="round"/>'
-                f'<path d="M{r - 14:.0f} {y:.0f}H{r - 60:.0f}" stroke="{c[0]}" stroke-width="7" stroke-linecap="round"/>')
-    doc.add(doc.shape(f"M{r - 70:.0f} {t - 250:.0f}H{r - 50:.0f}V{t:.0f}H{r - 70:.0f}Z", c[0], c[1], None, 4, depth=4, stroke=LINE))
+    doc.add(doc.shape(f"M{r - 30:.0f} {t - 262:.0f}Q{r - 10:.0f} {t - 276:.0f} {r + 10:.0f} {t - 262:.0f}V{t - 236:.0f}Q{r - 10:.0f} {t - 248:.0f} {r - 30:.0f} {t - 236:.0f}Z",
+                      c[0], c[1], c[2], 4, depth=4, sliver=2, stroke=LINE))
     doc.add(doc.shape(f"M{l + 6:.0f} {t + 20:.0f}H{l + 26:.0f}L{l + 20:.0f} {foot:.0f}H{l - 2:.0f}Z", c[0], c[1], c[2], 4, depth=5, sliver=2, stroke=LINE))
     doc.add(f'<path d="M{l + 14:.0f} {t + 120:.0f}H{r - 4:.0f}" stroke="{LINE}" stroke-width="12"/><path d="M{l + 14:.0f} {t + 120:.0f}H{r - 4:.0f}" stroke="{c[1]}" stroke-width="6"/>')
     # the seat with a cushion
@@ -256,17 +255,24 @@ def decor(doc):
         doc.add(f'<path d="M{cx + 40 * math.sin(a):.1f} {cy - 40 * math.cos(a):.1f}L{cx + 46 * math.sin(a):.1f} {cy - 46 * math.cos(a):.1f}" '
                 f'stroke="{LINE}" stroke-width="3"/>')
     doc.add(f'<path d="M{cx} {cy}L{cx + 22} {cy - 14}M{cx} {cy}L{cx - 6} {cy - 34}" stroke="{LINE}" stroke-width="5" stroke-linecap="round"/>')
-    # the lamp on the right wall (the warm light of the room) above a half-open door
+    # the lamp on the right wall (the warm light of the room) above the way out
     lx, ly = 1905, 330
     doc.add(f'<path d="M{lx} {ly + 60}V{ly + 90}H{lx + 40}" fill="none" stroke="{OUT}" stroke-width="8" stroke-linecap="round"/>')
     doc.add(doc.shape(f"M{lx - 36} {ly + 60}H{lx + 36}L{lx + 22} {ly}H{lx - 22}Z", WARM[2], WARM[0], None, 4, depth=8))
     doc.add(doc.shape(f"M{lx - 30} {ly}H{lx + 30}L{lx + 12} {ly - 30}H{lx - 12}Z", "#8e3e48", "#6a2a36", None, 4, depth=4))
+
+
+def doorway(doc):
+    """The way out at the right edge, cut through the wainscot."""
     dl = 1835
     doc.add(doc.shape(f"M{dl} {BAND_TOP + 6:.0f}V{PY(-10):.0f}Q{dl + 90} {PY(-40):.0f} {W + 40} {PY(-10):.0f}V{BAND_TOP + 6:.0f}Z",
                       WOOD[0], WOOD[1], WOOD[2], 4, depth=8, stroke=LINE))
     hall = doc.linear([(0, "#6a3a30"), (1, "#2e1a22")], x1=0, y1=0, x2=1, y2=0)
     doc.add(f'<path d="M{dl + 22} {BAND_TOP + 6:.0f}V{PY(-4):.0f}Q{dl + 100} {PY(-26):.0f} {W + 20} {PY(-4):.0f}V{BAND_TOP + 6:.0f}Z" fill="{hall}"/>')
-    # an empty old cage standing on the floor, far left, a hint of what the room is for
+
+
+def old_cage(doc):
+    """An empty old cage standing on the floor at the far left, a hint of what the room is for."""
     bx, by = 60, FLOOR_TOP - 6
     doc.add(f'<path d="M{bx - 40} {by}V{by - 110}Q{bx} {by - 170} {bx + 40} {by - 110}V{by}" fill="none" stroke="{LINE}" stroke-width="4"/>')
     for dx in (-24, -8, 8, 24):
@@ -281,10 +287,12 @@ def background():
     ceiling(doc)
     decor(doc)
     wainscot(doc)
+    doorway(doc)
     shelf(doc)
     key_cabinet(doc)
-    chair(doc)
     floor(doc)
+    chair(doc)
+    old_cage(doc)
     doc.add(guides())
     doc.write("images/new_scene4/tlo.jpg.svg")
 
@@ -333,7 +341,7 @@ def sash():
     doc.write("images/new_scene4/window/rama.svg")
 
 
-def curtain(name, w, h, ax, flip):
+def curtain(name, w, h, ax, flip, folder="images/new_scene4/window"):
     """A curtain hanging from its rings at the anchor (ax of its width, at the top), gathered at the
     sill by a tie-back, folds shaded away from the window light."""
     doc = Doc(w, h)
@@ -354,8 +362,39 @@ def curtain(name, w, h, ax, flip):
                 f'<circle cx="{rx:.0f}" cy="10" r="8" fill="none" stroke="{BRASS[0]}" stroke-width="3"/>')
     if flip:
         doc.add("</g>")
-    doc.write(f"images/new_scene4/window/{name}.svg")
+    doc.write(f"{folder}/{name}.svg")
     del ax
+
+
+def open_window():
+    """new_scene12/window/*: the older window that stands open, with its rod, curtains, its sash
+    (jamb.png at (33, -25), drawn squeezed edge-on at the left by moving its right corners about
+    580 px left) and the sign at (0, 110) that glows when the window is offered."""
+    folder = "images/new_scene12/window"
+    w, h = 540, 470
+    doc = Doc(w, h)
+    doc.add(doc.shape(rrect_d(4, 4, w - 8, h - 40, 10), WOOD[0], WOOD[1], WOOD[2], 5, depth=10, sliver=4))
+    sky = doc.linear([(0, DUSK["sky_top"]), (0.6, DUSK["sky_mid"]), (1, DUSK["sky_bottom"])])
+    doc.add(f'<rect x="28" y="28" width="{w - 56}" height="{h - 88}" rx="4" fill="{sky}" stroke="{OUT}" stroke-width="4"/>')
+    doc.add(f'<circle cx="{w - 130}" cy="120" r="34" fill="{DUSK["sun"]}" opacity="0.9"/>')
+    doc.add(f'<path d="M28 {h - 100}Q120 {h - 170} 220 {h - 110}T{w - 28} {h - 120}V{h - 60}H28Z" fill="{DUSK["mid"]}"/>')
+    doc.add(doc.shape(f"M0 {h - 44}H{w}V{h - 6}H0Z", "#f0e2cc", "#cdb89c", "#fff6e6", 5, depth=8, sliver=3))
+    doc.write(f"{folder}/window.svg")
+    doc = Doc(640, 24)
+    doc.add(f'<path d="M14 12H626" stroke="{OUT}" stroke-width="14" stroke-linecap="round"/><path d="M14 12H626" stroke="{BRASS[0]}" stroke-width="7" stroke-linecap="round"/>')
+    for fx in (12, 628):
+        doc.add(doc.shape(circle_d(fx, 12, 10), BRASS[0], BRASS[1], BRASS[2], 4, depth=3, sliver=1.5))
+    doc.write(f"{folder}/rod.svg")
+    curtain("left_curtain", 220, 470, 0.56, False, folder)
+    curtain("right_curtain", 220, 470, 0.36, True, folder)
+    doc = Doc(600, 440)
+    casement(doc, 4, 4, 592, 432, fixed=False)
+    doc.write(f"{folder}/jamb.svg")
+    doc = Doc(170, 96)
+    doc.add(f'<path d="M40 4L85 30L130 4" fill="none" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>')
+    doc.add(doc.shape(rrect_d(6, 28, 158, 62, 10), WOOD[2], WOOD[0], "#e2bd84", 5, depth=8, sliver=3))
+    doc.add(f'<path d="M36 48H134M36 66H110" stroke="{WOOD[1]}" stroke-width="7" stroke-linecap="round"/>')
+    doc.write("images/new_scene12/tabliczka.svg")
 
 
 # ====================================================================== furniture and props
@@ -470,40 +509,41 @@ def padlock():
 
 def cabinet_door():
     """drzwiczki_skrzynki.png at (cx + 188, cy - 91), 0.32: the key cabinet's door, hinged on the
-    left; opening moves its right corners (lower by (-60, 15), upper by (-60, -15))."""
-    w, h = 128, 160
+    left; opening moves its right corners (lower by (-60, 15), upper by (-60, -15)), which leaves
+    it a 32 px strip at the hinge, clear of the key hanging behind its middle."""
+    w, h = 92, 140
     doc = Doc(w, h)
     doc.add(doc.shape(rrect_d(4, 4, w - 8, h - 8, 6), DARK_WOOD[0], DARK_WOOD[1], DARK_WOOD[2], 5, depth=10, sliver=4))
-    doc.add(f'<rect x="20" y="20" width="{w - 40}" height="{h - 40}" rx="4" fill="none" stroke="{DARK_WOOD[1]}" stroke-width="5"/>')
+    doc.add(f'<rect x="16" y="16" width="{w - 32}" height="{h - 32}" rx="4" fill="none" stroke="{DARK_WOOD[1]}" stroke-width="5"/>')
     # a key drawn on the door says what it keeps
-    doc.add(f'<circle cx="{w / 2 - 14}" cy="{h / 2}" r="10" fill="none" stroke="{BRASS[1]}" stroke-width="5"/>'
-            f'<path d="M{w / 2 - 4} {h / 2}H{w / 2 + 22}M{w / 2 + 14} {h / 2}v8M{w / 2 + 22} {h / 2}v8" stroke="{BRASS[1]}" stroke-width="5"/>')
-    doc.add(doc.shape(circle_d(w - 20, h / 2, 7), BRASS[0], BRASS[1], None, 3, depth=2))
-    for y in (22, h - 34):
+    doc.add(f'<circle cx="{w / 2 - 12}" cy="{h / 2}" r="8" fill="none" stroke="{BRASS[1]}" stroke-width="4.5"/>'
+            f'<path d="M{w / 2 - 4} {h / 2}H{w / 2 + 16}M{w / 2 + 10} {h / 2}v7M{w / 2 + 16} {h / 2}v7" stroke="{BRASS[1]}" stroke-width="4.5"/>')
+    doc.add(doc.shape(circle_d(w - 14, h / 2, 6), BRASS[0], BRASS[1], None, 3, depth=2))
+    for y in (20, h - 32):
         doc.add(f'<rect x="2" y="{y}" width="10" height="12" rx="2" fill="{IRON[1]}" stroke="{OUT}" stroke-width="2.5"/>')
     doc.write("images/new_scene4/drzwiczki_skrzynki.svg")
 
 
 def key():
     """kluczyk.png at 0.32: the brass key hanging on its hook, bow up (its sensor box is the picture)."""
-    w, h = 40, 92
+    w, h = 34, 92
     doc = Doc(w, h)
-    shank = "M16 30H24V84H16Z"
-    bits = "M24 62H34V70H24ZM24 76H32V84H24Z"
+    shank = "M13 30H21V84H13Z"
+    bits = "M21 62H30V70H21ZM21 76H28V84H21Z"
     for d in (bits, shank):
         doc.add(doc.shape(d, "#f2c94c", "#c9962a", "#fff0a0", 4, depth=3, sliver=1.5))
-    doc.add(doc.shape(circle_d(20, 18, 14), "#f2c94c", "#c9962a", "#fff0a0", 4, depth=5, sliver=2))
-    doc.add(f'<circle cx="20" cy="18" r="6" fill="#3a2228" stroke="{OUT}" stroke-width="4"/>')
+    doc.add(doc.shape(circle_d(17, 17, 13), "#f2c94c", "#c9962a", "#fff0a0", 4, depth=5, sliver=2))
+    doc.add(f'<circle cx="17" cy="17" r="5.5" fill="#3a2228" stroke="{OUT}" stroke-width="4"/>')
     doc.write("images/new_scene4/kluczyk.svg")
 
 
 def nail():
     """gwozdz2.png, anchor x 0.9, turned 15 degrees: a big nail with its head at the anchor and its
     point to the left, holding the chain's end link."""
-    w, h = 110, 30
+    w, h = 110, 40
     doc = Doc(w, h)
-    doc.add(doc.shape(f"M6 15L18 11H{w * 0.9 - 6:.0f}V19H18Z", IRON[2], IRON[0], "#c0bccc", 4, depth=3, sliver=1.5))
-    doc.add(doc.shape(rrect_d(w * 0.9 - 8, 3, 14, 24, 4), IRON[0], IRON[1], IRON[2], 4, depth=3, sliver=1.5))
+    doc.add(doc.shape(f"M4 20L20 14H{w * 0.9 - 4:.0f}V26H20Z", IRON[2], IRON[0], "#c0bccc", 4, depth=4, sliver=2))
+    doc.add(doc.shape(rrect_d(w * 0.9 - 6, 3, 14, 34, 4), IRON[0], IRON[1], IRON[2], 4, depth=4, sliver=2))
     doc.write("images/new_scene4/gwozdz2.svg")
 
 
@@ -595,13 +635,13 @@ def chain_lock():
     """ChainLock/*: a lever at (35, -10) and a jaw at (100, -25), each also in its moved state."""
     d = "images/ChainLock/"
     for name, angle in (("wajcha", -30), ("wajcha2", 40)):
-        doc = Doc(80, 110)
-        doc.add(f'<g transform="rotate({angle} 40 90)">')
-        doc.add(doc.shape(rrect_d(34, 14, 12, 80, 6), IRON[2], IRON[0], "#c0bccc", 4, depth=3, sliver=1.5))
-        doc.add(doc.shape(circle_d(40, 16, 11), "#d8453b", "#a9302d", "#ef6f5f", 4, depth=4, sliver=2))
+        doc = Doc(130, 110)
+        doc.add(f'<g transform="rotate({angle} 65 90)">')
+        doc.add(doc.shape(rrect_d(59, 20, 12, 74, 6), IRON[2], IRON[0], "#c0bccc", 4, depth=3, sliver=1.5))
+        doc.add(doc.shape(circle_d(65, 18, 11), "#d8453b", "#a9302d", "#ef6f5f", 4, depth=4, sliver=2))
         doc.add("</g>")
-        doc.add(doc.shape(circle_d(40, 90, 14), IRON[0], IRON[1], IRON[2], 5, depth=4, sliver=2))
-        doc.add(f'<circle cx="40" cy="90" r="4" fill="{OUT}"/>')
+        doc.add(doc.shape(circle_d(65, 90, 14), IRON[0], IRON[1], IRON[2], 5, depth=4, sliver=2))
+        doc.add(f'<circle cx="65" cy="90" r="4" fill="{OUT}"/>')
         doc.write(d + f"{name}.svg")
     for name, gap in (("szczena", 0), ("szczena2", 22)):
         doc = Doc(110, 90)
@@ -693,6 +733,7 @@ def main():
     sash()
     curtain("left_curtain", 220, 470, 0.56, False)
     curtain("right_curtain", 220, 470, 0.36, True)
+    open_window()
     table()
     flower_pot()
     cup("filizanka4", 72, 56, True)
