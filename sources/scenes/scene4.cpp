@@ -80,7 +80,11 @@ void scene4::willHide(eng::SceneEvent&) {
 
 void scene4::onDestroy(eng::SceneEvent& e) {
   willHide(e);
+  // Neither the meter nor the shared record may keep a removed room: the meter would ring it,
+  // and a room still "current" would keep itself alive and answer the alarm.
   if (auto* meter = NoiseMeter::fromShared()) meter->unsetAlarmTarget(static_cast<const NoiseAlarmTarget*>(this));
+  auto& shared = sharedData();
+  if (shared.currentScene.get() == this) shared.currentScene.reset();
   levelDestroy();
 }
 

@@ -18,6 +18,11 @@
 #include "sources/camera/camera.h"
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/controls/controls.h"
+#include "sources/devices/FlowerPot/FlowerPot.h"
+#include "sources/devices/Window2/Class.h"
+#include "sources/items/key/Key.h"
+#include "sources/other/GameManager.h"
+#include "sources/other/Platform/Class.h"
 #include "sources/other/RateManager.h"
 #include "sources/other/interactive_item.h"
 #include "sources/scenes/SceneNames.h"
@@ -133,6 +138,7 @@ TEST_F(BirdCageRoom, ChainIconFollowsTheSelectedItem) {
 TEST_F(BirdCageRoom, WithTheWeightHungTheCageSinksSlowlyAndLandsSoftlyOnTheTable) {
   auto s = scene();
   ms(6000);  // past the entry walk and its cup
+  meter()->reset();
   const double before = scene4::noiseLevel();
   s->rig.hangWeight(*s);
   const float fastest = fallOfTheCage(*s);
@@ -226,4 +232,145 @@ TEST_F(BirdCageRoom, StepsOpenUpInOrder) {
   EXPECT_TRUE(s->cabinetOpen);
   EXPECT_TRUE(s->useCabinetDoor());
   EXPECT_NEAR(scene4::noiseLevel() - before, scene4::kCabinetNoise, 0.02);
+}
+
+TEST_F(BirdCageRoom, CupsShatterOnlyOnTheChairTopOrTheFloor) {
+  auto s = scene();
+  auto& shared = sharedData();
+  struct Case {
+    const char* what;
+    const eng::DisplayObject* other;
+    bool breaks;
+  };
+  const Case cases[] = {
+      {"chair top", s->stage.chairTop.get(), true},
+      {"floor", shared.floor.get(), true},
+      {"table top", s->stage.tableTop.get(), false},
+      {"shelf", s->stage.shelf.get(), false},
+      {"sill", s->stage.sill.get(), false},
+      {"left wall", shared.leftWall.get(), false},
+      {"nothing", nullptr, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(s->cupBreaksOn(c.other), c.breaks) << c.what;
+}
+
+TEST_F(BirdCageRoom, TheEntryWalkKnocksCupFourDownAndItsShatterOpensTheTalk) {
+  auto s = scene();
+  ASSERT_TRUE(waitLog("scene4: cup shattered", 6000));
+  EXPECT_TRUE(s->cup4State.gnomeColision);
+  EXPECT_TRUE(s->cup4State.broken);
+  EXPECT_FALSE(s->cup1State.broken) << "the shelf's cup is still up there";
+  EXPECT_GE(scene4::noiseLevel(), scene4::kCupNoise);
+  EXPECT_LT(scene4::noiseLevel(), 1) << "one cup alone does not bring the professor";
+  EXPECT_FALSE(s->conversation());
+  ms(900);
+  EXPECT_FALSE(s->conversation()) << "the talk waits a second after the shatter";
+  ms(300);
+  ASSERT_TRUE(s->conversation());
+  EXPECT_FALSE(hero()->keysEnabled());
+  s->conversation()->skipConfirmed();
+  ms(1000);
+  EXPECT_TRUE(hero()->keysEnabled()) << "the talk's end gives the player control";
+}
+
+TEST_F(BirdCageRoom, OpeningTheWindowTopplesAPotLeftOfTheSafeMark) {
+  struct Case {
+    bool stands;
+    float dx;
+    bool falls;
+  };
+  const float cx = eng::display().centerX();
+  for (const Case& c : {Case{true, -167, true}, Case{true, -136, true}, Case{true, -135, false}, Case{true, -60, false},
+                        Case{false, -167, false}})
+    EXPECT_EQ(scenes::potFallsWhenWindowOpens(c.stands, cx + c.dx, cx), c.falls) << c.dx;
+
+  // In the room: the pot where it was built falls 300 ms after the window starts to open.
+  auto s = scene();
+  ms(6000);
+  auto pot = s->pot;
+  ASSERT_TRUE(pot && s->window);
+  s->window->open();
+  ms(250);
+  EXPECT_FALSE(pot->falling());
+  ms(100);
+  EXPECT_TRUE(pot->falling());
+  ms(600);
+  EXPECT_TRUE(pot->removed());
+  EXPECT_FALSE(s->pot) << "the room forgets the shattered pot";
+  EXPECT_DOUBLE_EQ(scene4::noiseLevel(), 1);
+}
+
+TEST_F(BirdCageRoom, APotPushedClearStaysWhenTheWindowOpens) {
+  auto s = scene();
+  ms(6000);
+  ASSERT_TRUE(s->pot && s->window);
+  s->pot->x = eng::display().centerX() - 120;
+  s->window->open();
+  ms(1000);
+  ASSERT_TRUE(s->pot);
+  EXPECT_FALSE(s->pot->falling());
+  EXPECT_TRUE(s->window->isOpen);
+}
+
+TEST_F(BirdCageRoom, TheKeyIsOfferedOnlyOnceItsCabinetIsOpen) {
+  auto s = scene();
+  auto keyItem = s->roomKey->iparent();
+  ASSERT_TRUE(keyItem);
+  EXPECT_TRUE(keyItem->disabled);
+  s->useCabinetDoor();
+  ms(300);
+  EXPECT_TRUE(keyItem->disabled) << "the door is still swinging";
+  ms(400);
+  EXPECT_FALSE(keyItem->disabled);
+}
+
+TEST_F(BirdCageRoom, OpeningTheCageWithTheWindowShutSendsTheBirdIntoTheGlass) {
+  auto s = scene();
+  ms(6000);
+  ASSERT_FALSE(s->window->isOpen);
+  const double before = scene4::noiseLevel();
+  s->openCageDoor();
+  EXPECT_TRUE(s->birdFree);
+  ms(600);
+  EXPECT_TRUE(logged("scene4: the bird flies at the shut window"));
+  ms(1300);
+  EXPECT_GE(scene4::noiseLevel(), std::min(1.0, before + scene4::kCageDoorNoise + 2 * scene4::kGlassNoise) - 0.02);
+  EXPECT_TRUE(waitLog("scene4: caught", 2000)) << "the bird on the glass always brings the professor";
+  EXPECT_FALSE(logged("talk: l3_d2_i1"));
+}
+
+TEST_F(BirdCageRoom, OpeningTheCageWithTheWindowOpenPlaysTheBirdTalkAndEndsTheLevel) {
+  auto s = scene();
+  ms(6000);
+  meter()->reset();  // the cup's noise has drained away
+  s->pot->x = eng::display().centerX() - 120;  // pushed clear of the window
+  s->window->open();
+  ms(2000);
+  s->openCageDoor();
+  ASSERT_TRUE(waitLog("talk: l3_d2_i1 (4 rows)", 2000));
+  ASSERT_TRUE(s->conversation());
+  s->conversation()->skipConfirmed();  // a skipped talk still lets the bird out
+  ASSERT_TRUE(waitLog("level 3 complete: 3 stars", 2000));
+  EXPECT_TRUE(hero()->busy());
+  EXPECT_FALSE(hero()->keysEnabled());
+  EXPECT_TRUE(sharedData().gameManager->level(3).finished);
+  EXPECT_EQ(sharedData().gameManager->level(3).points, 3);
+  ms(2500);
+  EXPECT_FALSE(logged("scene4: caught"));
+}
+
+TEST_F(BirdCageRoom, ADestroyedRoomIsNoLongerTheMetersAlarmTarget) {
+  auto* m = meter();
+  ASSERT_TRUE(m);
+  auto s = scene();
+  EXPECT_EQ(m->alarmTarget(), static_cast<NoiseAlarmTarget*>(s.get()));
+  std::weak_ptr<scene4> weak = s;
+  s.reset();
+  manager.gotoScene(scenes::names::kLevelMenu, {.time = 0});
+  ms(300);
+  manager.removeScene(scenes::names::kScene4);
+  ms(100);
+  EXPECT_TRUE(weak.expired()) << "nothing keeps the removed room alive";
+  EXPECT_EQ(m->alarmTarget(), nullptr);
+  EXPECT_EQ(sharedData().currentScene, nullptr);
 }
