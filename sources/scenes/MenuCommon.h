@@ -19,6 +19,8 @@ void showBackground(const eng::ImagePtr& first, const eng::ImagePtr& second);
 void playMenuMusic();
 void playIntroMusic();
 void playGoodbyeMusic();
+// The sneaking levels' music.
+void playThemeMusic();
 // Hides or shows a shared HUD object when it exists.
 void setShown(const eng::DisplayPtr& obj, bool on);
 // The text of a translation key, or the key itself when no table has it.

@@ -13,6 +13,7 @@
 #include "sources/scenes/menu2.h"
 #include "sources/scenes/scene2.h"
 #include "sources/scenes/scene3.h"
+#include "sources/scenes/scene4.h"
 #include "sources/scenes/scene5.h"
 #include "sources/scenes/settings.h"
 
@@ -43,7 +44,7 @@ std::vector<SceneRow> makeTable() {
       {"sources/scenes/scene1", {}, 1, 0, false, false, kPlay},
       {names::kScene2, base<scene2>(), 2, 2, true, false, kPlay},
       {names::kScene3, base<scene3>(), 2, 0, false, false, kPlay},
-      {names::kScene4, {}, 3, 3, true, true, kPlay},
+      {names::kScene4, base<scene4>(), 3, 3, true, true, kPlay},
       {names::kScene5, base<scene5>(), 4, 4, true, true, kPlay},
       {names::kDemo, base<Demo>(), 0, 5, true, false, kPlay},
       {"sources/scenes/scene7", {}, 5, 0, false, false, kPlay},

@@ -309,13 +309,15 @@ def guides():
 
 
 def frame():
-    """images/new_scene4/ramka.png, shown at 1.5 s over the screen: a warm dark vignette."""
-    w, h = 1334, 800
+    """images/new_scene4/ramka.png, shown at 1.5 s over the screen: a warm dark vignette. It has the
+    background's size: the camera's border layer moves it so that its edge meets the screen's
+    edge at each bound, which takes a frame 1.5 times the room's scaled size."""
+    w, h = 2000, 1200
     doc = Doc(w, h)
     v = "#1e1020"
     vig = doc.radial([(0, v, 0), (0.6, v, 0), (0.82, v, 0.22), (1, v, 0.6)], r=0.5)
     doc.add(f'<rect width="{w}" height="{h}" fill="{vig}"/>')
-    doc.add(f'<rect width="{w}" height="90" fill="{doc.linear([(0, v, 0.45), (1, v, 0)])}"/>')
+    doc.add(f'<rect width="{w}" height="135" fill="{doc.linear([(0, v, 0.45), (1, v, 0)])}"/>')
     doc.write("images/new_scene4/ramka.svg")
 
 
