@@ -2,7 +2,11 @@
 // Twins: two ways of doing the same work, run alternately in one process (which one goes first
 // swaps every round), so a loaded machine slows both alike and their ratio stays meaningful.
 // The benchmark's own time is ours; the counters give both times and the ratio ours/theirs.
+// Beside the wall time, each side's CPU time over all the process's threads (the software
+// rasteriser's included) is summed: on a machine crowded with other work the wall times
+// swing with the scheduler, the work done much less.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -14,7 +18,7 @@ class Twin {
  public:
   template <class Ours, class Theirs>
   void round(benchmark::State& state, Ours&& ours, Theirs&& theirs) {
-    double a = 0, b = 0;
+    Times a, b;
     if (rounds_ % 2 == 0) {
       a = seconds(ours);
       b = seconds(theirs);
@@ -22,32 +26,45 @@ class Twin {
       b = seconds(theirs);
       a = seconds(ours);
     }
-    ours_ += a;
-    theirs_ += b;
+    ours_ += a.wall;
+    theirs_ += b.wall;
+    oursCpu_ += a.cpu;
+    theirsCpu_ += b.cpu;
     ++rounds_;
-    state.SetIterationTime(a);
+    state.SetIterationTime(a.wall);
   }
 
-  // Counters ours_ms, theirs_ms (mean per round) and ratio, labelled with `what`.
+  // Counters ours_ms, theirs_ms (mean per round) and ratio, labelled with `what`; the CPU
+  // times' ratio as cpu_ratio.
   void report(benchmark::State& state, const std::string& what) const {
     if (rounds_ == 0) return;
     const double ratio = theirs_ > 0 ? ours_ / theirs_ : 0;
     state.counters["ours_ms"] = 1e3 * ours_ / rounds_;
     state.counters["theirs_ms"] = 1e3 * theirs_ / rounds_;
     state.counters["ratio"] = ratio;
+    state.counters["cpu_ratio"] = theirsCpu_ > 0 ? oursCpu_ / theirsCpu_ : 0;
     char label[160];
     std::snprintf(label, sizeof label, "%s %.3f", what.c_str(), ratio);
     state.SetLabel(label);
   }
 
  private:
+  struct Times {
+    double wall = 0, cpu = 0;
+  };
+  static double processCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+  }
   template <class F>
-  static double seconds(F&& f) {
+  static Times seconds(F&& f) {
+    const double c0 = processCpu();
     auto t0 = std::chrono::steady_clock::now();
     f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), processCpu() - c0};
   }
-  double ours_ = 0, theirs_ = 0;
+  double ours_ = 0, theirs_ = 0, oursCpu_ = 0, theirsCpu_ = 0;
   long rounds_ = 0;
 };
 

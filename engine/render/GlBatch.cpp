@@ -17,12 +17,13 @@ const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aAlphaOut;
 uniform vec4 uProj;  // scale x, scale y, offset x, offset y
 out vec2 vUv;
 out vec4 vColor;
 void main() {
   vUv = aUv;
-  vColor = vec4(aColor.rgb * aColor.a, aColor.a);
+  vColor = vec4(aColor.rgb * aColor.a, aColor.a * aAlphaOut);
   gl_Position = vec4(aPos * uProj.xy + uProj.zw, 0.0, 1.0);
 }
 )";
@@ -111,9 +112,12 @@ GlBatch::GlBatch() {
   glEnableVertexAttribArray(0);
   glEnableVertexAttribArray(1);
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+  glEnableVertexAttribArray(3);
+  const auto at = [](size_t offset) { return reinterpret_cast<void*>(offset); };
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), at(offsetof(GpuVertex, x)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), at(offsetof(GpuVertex, u)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), at(offsetof(GpuVertex, r)));
+  glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), at(offsetof(GpuVertex, alphaOut)));
   glBindVertexArray(0);
 
   uint8_t white[4] = {255, 255, 255, 255};
@@ -150,7 +154,7 @@ bool uvInside(const Vertex* v, int n) {
 void GlBatch::setReordering(bool on) { g_reordering = on; }
 bool GlBatch::reordering() { return g_reordering; }
 
-void GlBatch::begin(int pw, int ph, float ox, float oy, float scale, bool flipY) {
+void GlBatch::begin(int pw, int ph, float ox, float oy, float scale, bool flipY, bool opaque) {
   glViewport(0, 0, pw, ph);
   float sx = 2.0f * scale / pw, sy = 2.0f * scale / ph;
   float proj[4] = {sx, -sy, -1.0f - ox * sx, 1.0f + oy * sy};
@@ -168,6 +172,7 @@ void GlBatch::begin(int pw, int ph, float ox, float oy, float scale, bool flipY)
   glDisable(GL_CULL_FACE);
   stencil_ = {};
   stencilWritten_ = false;
+  opaque_ = opaque;
   margin_ = scale > 0 ? 1.0f / scale : 1.0f;
 }
 
@@ -273,17 +278,31 @@ void GlBatch::triangles(const Texture* texture, const Vertex* vertices, int vert
   const auto* packed = texture ? dynamic_cast<const GlTexture*>(texture) : nullptr;
   if (packed && (!packed->page() || packed->wrap != TextureWrap::Clamp || !uvInside(vertices, vertexCount)))
     packed = nullptr;
+  if (material.blend == BlendMode::Custom) opaque_ = false;
+  const bool addAsNormal = g_reordering && opaque_ && material.blend == BlendMode::Add && stencil_.write == 0 &&
+                           programFor(material) == Program::Plain;
+  Material joined = material;
+  if (addAsNormal) joined.blend = BlendMode::Normal;
   Box bounds = boundsOf(vertices, vertexCount);
-  Pending& batch = batchFor(packed ? packed->page() : texture, material, bounds);
+  Pending& batch = batchFor(packed ? packed->page() : texture, joined, bounds);
   batch.add(bounds);
   auto base = static_cast<uint32_t>(verts_.size());
-  verts_.insert(verts_.end(), vertices, vertices + vertexCount);
+  const uint8_t alphaOut = addAsNormal ? 0 : 255;
+  float u0 = 0, v0 = 0, du = 1, dv = 1;
   if (packed) {
-    const float u0 = packed->pageU0, v0 = packed->pageV0, du = packed->pageU1 - u0, dv = packed->pageV1 - v0;
-    for (size_t i = base; i < verts_.size(); ++i) {
-      verts_[i].u = u0 + verts_[i].u * du;
-      verts_[i].v = v0 + verts_[i].v * dv;
+    u0 = packed->pageU0;
+    v0 = packed->pageV0;
+    du = packed->pageU1 - u0;
+    dv = packed->pageV1 - v0;
+  }
+  for (int i = 0; i < vertexCount; ++i) {
+    const Vertex& s = vertices[i];
+    float u = s.u, v = s.v;
+    if (packed) {
+      u = u0 + u * du;
+      v = v0 + v * dv;
     }
+    verts_.push_back({s.x, s.y, u, v, s.r, s.g, s.b, s.a, alphaOut, {}});
   }
   for (uint32_t i : scratch_) batch.idx.push_back(base + i);
 }
@@ -382,7 +401,7 @@ void GlBatch::flush() {
   for (size_t i = 0; i < used_; ++i) upload_.insert(upload_.end(), pending_[i].idx.begin(), pending_[i].idx.end());
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts_.size() * sizeof(Vertex)), verts_.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts_.size() * sizeof(GpuVertex)), verts_.data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(uint32_t)), upload_.data(), GL_STREAM_DRAW);
   applyStencil();
   glBlendEquation(GL_FUNC_ADD);

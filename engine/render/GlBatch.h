@@ -14,6 +14,11 @@
 //   exposure:   rgb * 2^amount
 //   brightness: rgb + amount * a   (the straight colour plus `amount`)
 // Custom blend factors are applied as given to that premultiplied output.
+//
+// On a target that is opaque everywhere (the frame, cleared to an opaque colour) an additive
+// draw joins the normal batches: drawn with normal blending and an output alpha of 0, it adds
+// its colour and leaves the alpha at 1, as additive blending does there. A custom blend may
+// leave alpha below 1, so after one the pass keeps additive draws apart again.
 #include <cstdint>
 #include <vector>
 
@@ -33,7 +38,8 @@ struct StencilState {
 class GlBatch : public DrawContext {
  public:
   static constexpr int kLookBack = 64;
-  // Merging out of painter's order, on by default; off gives plain runs (tests compare both).
+  // Merging out of painter's order and additive draws into normal batches, on by default;
+  // off gives plain runs, each draw with its own blend (tests compare both).
   static void setReordering(bool on);
   static bool reordering();
 
@@ -45,7 +51,8 @@ class GlBatch : public DrawContext {
   // Starts drawing into the bound framebuffer of `pw` x `ph` pixels, where content point
   // (originX, originY) is the top-left pixel and one content unit is `scale` pixels.
   // flipY: row 0 of the framebuffer is the top (render targets sampled as pictures).
-  void begin(int pw, int ph, float originX, float originY, float scale, bool flipY);
+  // opaque: every pixel of the target has alpha 1 now.
+  void begin(int pw, int ph, float originX, float originY, float scale, bool flipY, bool opaque);
   void end();  // flushes
 
   void triangles(const Texture* texture, const Vertex* vertices, int vertexCount,
@@ -76,6 +83,13 @@ class GlBatch : public DrawContext {
     bool touches(const Box& b) const;
     void add(const Box& b);
   };
+  // What the GPU gets: a vertex and the factor of its output alpha (0 for an additive draw
+  // in a normal batch, else 1).
+  struct GpuVertex {
+    float x, y, u, v;
+    uint8_t r, g, b, a;
+    uint8_t alphaOut, pad[3];
+  };
   Box boundsOf(const Vertex* vertices, int vertexCount) const;
   Pending& batchFor(const Texture* texture, const Material& material, const Box& bounds);
   void flush();
@@ -100,13 +114,14 @@ class GlBatch : public DrawContext {
   void applyStencil();
   Shader shaders_[kPrograms];
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
-  std::vector<Vertex> verts_;     // of every pending batch
+  std::vector<GpuVertex> verts_;  // of every pending batch
   std::vector<Pending> pending_;  // the first used_ are pending, in drawing order
   size_t used_ = 0;
   std::vector<uint32_t> scratch_, upload_;
   float margin_ = 1;  // one pixel in content units
   StencilState stencil_;
   bool stencilWritten_ = false;
+  bool opaque_ = false;  // the target's alpha is 1 everywhere
 };
 
 }  // namespace eng

@@ -215,7 +215,7 @@ void Renderer::renderNow() {
   GlBatch& batch = *impl_->batch;
   batch.drawCalls = 0;
   impl_->sprites = 0;
-  batch.begin(impl_->frame.w, impl_->frame.h, m.screenOriginX, m.screenOriginY, m.scale, false);
+  batch.begin(impl_->frame.w, impl_->frame.h, m.screenOriginX, m.screenOriginY, m.scale, false, clear_.a >= 1);
   drawNode(*engine_.stage().root(), Affine{}, 1.0f);
   batch.end();
   impl_->stencilDirty = batch.stencilWritten();
@@ -291,7 +291,7 @@ TexturePtr Renderer::renderToTexture(const DisplayObject& obj, float width, floa
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   GlBatch& batch = *impl_->batch;
   int calls = batch.drawCalls, sprites = impl_->sprites;
-  batch.begin(pw, ph, 0, 0, pixelScale, true);
+  batch.begin(pw, ph, 0, 0, pixelScale, true, false);
   drawNode(obj, Affine{}, 1.0f);
   batch.end();
   batch.drawCalls = calls;

@@ -77,8 +77,12 @@ TEST_F(RenderTest, TrianglesSharingTextureAndMaterialDrawInOneCall) {
        [] { for (int i = 0; i < 12; ++i) newImage(nullptr, i < 6 ? "red.png" : "green.png")->x = i * 10; }, 2, 12},
       {"alternating blend",
        [] {
-         for (int i = 0; i < 6; ++i) newImage(nullptr, "red.png")->material.blend = i % 2 ? BlendMode::Add : BlendMode::Normal;
+         for (int i = 0; i < 6; ++i) newImage(nullptr, "red.png")->material.blend = i % 2 ? BlendMode::Multiply : BlendMode::Normal;
        }, 6, 6},
+      {"alternating additive and normal on the opaque frame",
+       [] {
+         for (int i = 0; i < 6; ++i) newImage(nullptr, "red.png")->material.blend = i % 2 ? BlendMode::Add : BlendMode::Normal;
+       }, 1, 6},
       {"shapes share the untextured batch",
        [] {
          for (int i = 0; i < 5; ++i) newRect(nullptr, i * 20, 10, 10, 10);

@@ -79,18 +79,32 @@ TEST_F(RenderTest, MergedBatchesDrawThePictureOfPaintersOrder) {
     int callsMerged;   // merging on
   };
   const Scene scenes[] = {
-      {"add over normal, overlapping: the second normal waits for the add",
+      {"screen over normal, overlapping: the second normal waits for the screen",
+       [] {
+         pic("disc.png", 100, 100, 40);
+         pic("disc.png", 120, 100, 40, BlendMode::Screen)->fill = {0.2f, 0.6f, 0.3f, 0.8f};
+         pic("disc.png", 110, 110, 40)->fill = {0.3f, 0.3f, 1, 0.7f};
+       }, 3, 3},
+      {"screen between normals it does not touch",
+       [] {
+         pic("disc.png", 60, 60, 40);
+         pic("disc.png", 240, 60, 40, BlendMode::Screen)->fill = {0.2f, 0.6f, 0.3f, 1};
+         pic("disc.png", 400, 60, 40)->fill = {0.3f, 0.3f, 1, 0.7f};
+       }, 3, 2},
+      {"add over normal and under normal, overlapping: one batch on the opaque frame",
        [] {
          pic("disc.png", 100, 100, 40);
          pic("disc.png", 120, 100, 40, BlendMode::Add)->fill = {0.2f, 0.6f, 0.3f, 0.8f};
          pic("disc.png", 110, 110, 40)->fill = {0.3f, 0.3f, 1, 0.7f};
-       }, 3, 3},
-      {"add between normals it does not touch",
+       }, 3, 1},
+      {"add with an effect keeps its own batch",
        [] {
-         pic("disc.png", 60, 60, 40);
-         pic("disc.png", 240, 60, 40, BlendMode::Add)->fill = {0.2f, 0.6f, 0.3f, 1};
-         pic("disc.png", 400, 60, 40)->fill = {0.3f, 0.3f, 1, 0.7f};
-       }, 3, 2},
+         pic("disc.png", 100, 100, 40);
+         auto lit = pic("disc.png", 120, 100, 40, BlendMode::Add);
+         lit->material.effect = FillEffect::Exposure;
+         lit->material.effectAmount = 0.5f;
+         pic("disc.png", 110, 110, 40)->fill = {0.3f, 0.3f, 1, 0.7f};
+       }, 3, 3},
       {"multiply under screen, then multiply over the screen",
        [] {
          box(240, 160, 480, BlendMode::Normal, 0.4f, 0.5f, 0.6f);  // backdrop
@@ -208,6 +222,43 @@ TEST_F(RenderTest, ScatteredMixedSpritesMergeWithoutChangingThePicture) {
   Frame merged = grab(r());
   EXPECT_EQ(firstDifference(inOrder, merged), "");
   EXPECT_LT(merged.drawCalls, inOrder.drawCalls * 3 / 4);
+}
+
+// An additive draw joins the normal batches only while the frame's alpha is 1 everywhere:
+// not over a clear colour that is not opaque, and not after a custom blend, which may leave
+// alpha below 1. Compared with the frame drawn in plain runs, alpha included.
+TEST_F(RenderTest, AdditiveDrawsKeepTheirBlendWhereTheFrameMayNotBeOpaque) {
+  struct Scene {
+    const char* name;
+    float clearAlpha;
+    bool customFirst;
+  };
+  const Scene scenes[] = {
+      {"a clear colour that is not opaque", 0.5f, false},
+      {"after a custom blend that writes alpha 0", 1, true},
+  };
+  for (const auto& s : scenes) {
+    for (auto& child : std::vector<DisplayPtr>(stage().root()->children()))
+      if (child != stage().sceneLayer()) child->removeSelf();
+    r().setClearColor({0.1f, 0.2f, 0.3f, s.clearAlpha});
+    if (s.customFirst) {
+      auto q = box(110, 105, 60, BlendMode::Custom, 0.5f, 0.4f, 0.3f);
+      q->material.factors = {GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ZERO};
+    }
+    pic("disc.png", 100, 100, 40);
+    pic("disc.png", 120, 100, 40, BlendMode::Add)->fill = {0.2f, 0.6f, 0.3f, 0.8f};
+    pic("disc.png", 110, 110, 40)->fill = {0.3f, 0.3f, 1, 0.7f};
+    Frame inOrder;
+    {
+      ReorderOff off;
+      engine_->step();
+      inOrder = grab(r());
+    }
+    engine_->step();
+    Frame merged = grab(r());
+    EXPECT_EQ(firstDifference(inOrder, merged), "") << s.name;
+    EXPECT_EQ(merged.drawCalls, inOrder.drawCalls) << s.name;
+  }
 }
 
 // A render target is its own pass: what is drawn into it merges the same way, and nothing of
