@@ -48,6 +48,25 @@ foreach(svg ${TIPTOE_PICTURE_SOURCES})
 endforeach()
 list(APPEND RESOURCE_OUTPUTS ${PICTURE_OUTPUTS})
 
+# ---------------------------------------------------------------- the suitcase lock
+# Its pictures are drawn from the lock's number in the C++ header, so what the hat shows and what
+# the lock opens on cannot part; the digits each picture shows go to lock-drawn.json beside the
+# resource folder, for the tests.
+set(LOCK_TOOL ${ART_TOOLS}/make_lock.py)
+set(LOCK_HEADER ${CMAKE_SOURCE_DIR}/sources/ui/minigames/CombinationLock/Combination.h)
+set(LOCK_PICTURES images/new_scene5/numerek.png images/new_scene5/case/numerki.png
+    images/new_scene5/case/case.png images/new_scene5/case/1.png images/new_scene5/case/2.png
+    images/new_scene5/case/3.png)
+list(TRANSFORM LOCK_PICTURES PREPEND ${RES}/ OUTPUT_VARIABLE LOCK_OUTPUTS)
+add_custom_command(
+  OUTPUT ${LOCK_OUTPUTS} ${CMAKE_BINARY_DIR}/lock-drawn.json
+  COMMAND ${Python3_EXECUTABLE} ${LOCK_TOOL} ${LOCK_HEADER} ${CMAKE_BINARY_DIR}/lock-art ${RES}
+          ${CMAKE_BINARY_DIR}/lock-drawn.json
+  DEPENDS ${LOCK_HEADER} ${LOCK_TOOL} ${ART_TOOLS}/svgkit.py ${ART_TOOLS}/ttfpath.py ${RASTER} ${ART}/palette.json
+  COMMENT "Lock pictures from the lock's number")
+list(APPEND PICTURE_OUTPUTS ${LOCK_OUTPUTS})
+list(APPEND RESOURCE_OUTPUTS ${LOCK_OUTPUTS} ${CMAKE_BINARY_DIR}/lock-drawn.json)
+
 # ---------------------------------------------------------------- characters
 # art/characters/<name>/character.json says where the atlas and skeleton go.
 set(CHARACTER_TOOL ${ART_TOOLS}/character.py)

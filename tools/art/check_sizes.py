@@ -8,6 +8,7 @@ Checks, in order:
        aspect W:H         the width to height ratio within 0.5 %
        same-as OTHER      the same size as another built picture
        cells N            the width splits into N equal whole cells
+       rows N             the height splits into N equal whole cells
        height-max H       at most H pixels high
        atlas              (for an .atlas text) every page has the size the atlas declares
        plist              (for a polygon sprite sheet) the texture has the declared "size", and
@@ -122,6 +123,9 @@ def check_rule(res, path, rule):
     if kind == "cells":
         n = int(arg)
         return None if w % n == 0 else f"is {w} wide, not {n} equal cells"
+    if kind == "rows":
+        n = int(arg)
+        return None if h % n == 0 else f"is {h} high, not {n} equal cells"
     if kind == "height-max":
         return None if h <= int(arg) else f"is {h} high, at most {arg}"
     return f"unknown rule '{rule}'"

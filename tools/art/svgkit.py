@@ -80,14 +80,18 @@ class Doc:
         out.append("</g>")
         return "".join(out)
 
-    def write(self, rel):
-        path = os.path.join(ROOT, "art", "pictures", rel)
+    def svg(self):
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
+                f'viewBox="0 0 {self.w} {self.h}">\n<defs>{"".join(self.defs)}</defs>\n'
+                + "\n".join(self.body) + "\n</svg>\n")
+
+    def write(self, rel, root=None):
+        """Writes the SVG under art/pictures/ (or under `root`, for pictures the build makes)."""
+        path = os.path.join(root or os.path.join(ROOT, "art", "pictures"), rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
-               f'viewBox="0 0 {self.w} {self.h}">\n<defs>{"".join(self.defs)}</defs>\n'
-               + "\n".join(self.body) + "\n</svg>\n")
         with open(path, "w", encoding="utf-8") as f:
-            f.write(svg)
+            f.write(self.svg())
+        return path
 
 
 def circle_d(cx, cy, r):
