@@ -63,6 +63,10 @@ void playGoodbyeMusic() {
   if (auto* s = sounds()) gameAudio().playBgMusic(s->goodbye);
 }
 
+void playFictionMusic() {
+  if (auto* s = sounds()) gameAudio().playBgMusic(s->fiction);
+}
+
 void setShown(const eng::DisplayPtr& obj, bool on) {
   if (obj && !obj->removed()) obj->isVisible = on;
 }

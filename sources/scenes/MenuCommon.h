@@ -19,6 +19,7 @@ void showBackground(const eng::ImagePtr& first, const eng::ImagePtr& second);
 void playMenuMusic();
 void playIntroMusic();
 void playGoodbyeMusic();
+void playFictionMusic();
 // Hides or shows a shared HUD object when it exists.
 void setShown(const eng::DisplayPtr& obj, bool on);
 // The text of a translation key, or the key itself when no table has it.
