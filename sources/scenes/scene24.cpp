@@ -14,6 +14,7 @@
 #include "sources/characters/Parrot/Class.h"
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/characters/profesor.h"
+#include "sources/controls/controls.h"
 #include "sources/other/GameManager.h"
 #include "sources/other/interactive_item.h"
 #include "sources/scenes/MenuCommon.h"
@@ -75,6 +76,8 @@ void scene24::onCreate(eng::SceneEvent&) {
   solved = false;
   leftForEnding_ = false;
   clearConversation();
+  // Entered without the level menu (its tile is locked), so the controls may not be set up yet.
+  controls().init();
   const auto& m = eng::display();
   const double factor = config::contentScaleFactor();
   sceneCamera = ::tiptoe::camera::create(m.actualContentWidth / factor, m.actualContentHeight / factor);

@@ -19,6 +19,9 @@ from svgkit import OUT, ROOT, circle_d, rrect_d
 SCALE = round(0.32 / 0.25, 4)  # skeleton units per art px at the actors' skeleton scale
 OL = 6
 EASE = [0.25, 0, 0.75, 1]
+# The finale places an alien 30 units above the floor the hero walks on: the skeleton's origin
+# stands that far (94 art px) above the feet.
+FEET_BELOW = 94
 SKIN = {"base": "#9bd65a", "shade": "#6fae3c", "highlight": "#c4ef8a"}
 
 # member: folder, size factor, suit base/shade, extra look
@@ -152,7 +155,7 @@ def member(folder, k, suit, look, phase):
     depths = {b["name"]: depth(b, bones) for b in bones}
     bones.sort(key=lambda b: depths[b["name"]])
     desc = {"atlas": f"images/UFO/{folder}.atlas", "skeleton": f"images/UFO/{folder}.json", "page": f"{folder}.png",
-            "scale": SCALE, "parts": parts, "bones": bones, "slots": slots, "animations": animations(k, phase)}
+            "scale": SCALE, "origin": [0, -FEET_BELOW], "parts": parts, "bones": bones, "slots": slots, "animations": animations(k, phase)}
     with open(os.path.join(ROOT, "art", "characters", folder, "character.json"), "w", encoding="utf-8") as f:
         json.dump(desc, f, indent=1)
         f.write("\n")

@@ -262,20 +262,22 @@ def vignette():
 
 # The ship is drawn for the scene's art scale; its hatch stands 109 px left of and 264 px below
 # the picture's centre (the hatch's place in the ship's group, divided by the art scale).
-SHIP_W, SHIP_H = 1000, 760
+SHIP_W, SHIP_H = 1000, 800
 HATCH = (SHIP_W / 2 - 109, SHIP_H / 2 + 264)
+DROP = 20  # the drawing stands this far down the canvas, so the feet reach its bottom
 
 
 def ship():
     doc = Doc(SHIP_W, SHIP_H)
+    doc.add(f'<g transform="translate(0 {DROP})">')
     cx = SHIP_W / 2
     # legs first, behind the hull
     for sx in (-1, 1):
         x0, x1 = cx + sx * 250, cx + sx * 370
-        doc.add(f'<path d="M{x0} 600L{x1} 728" stroke="{OUT}" stroke-width="30" stroke-linecap="round"/>'
-                f'<path d="M{x0} 600L{x1} 728" stroke="{METAL["shade"]}" stroke-width="16" stroke-linecap="round"/>')
-        doc.add(doc.shape(rrect_d(x1 - 50, 716, 100, 28, 12), METAL["base"], METAL["shade"], None, outline=6, depth=8))
-    doc.add(soft_shadow(doc, cx, 748, 420, 12, 0.3))
+        doc.add(f'<path d="M{x0} 600L{x1} 742" stroke="{OUT}" stroke-width="30" stroke-linecap="round"/>'
+                f'<path d="M{x0} 600L{x1} 742" stroke="{METAL["shade"]}" stroke-width="16" stroke-linecap="round"/>')
+        doc.add(doc.shape(rrect_d(x1 - 50, 730, 100, 28, 12), METAL["base"], METAL["shade"], None, outline=6, depth=8))
+    doc.add(soft_shadow(doc, cx, 764, 420, 10, 0.3))
     glass = doc.linear([(0, "#d8f6ff", 0.95), (1, "#7fc8e0", 0.85)])
     doc.add(doc.shape(f"M{cx - 250} 470C{cx - 250} 150 {cx + 250} 150 {cx + 250} 470Z", glass, None, None, outline=7))
     doc.add(f'<path d="M{cx - 170} 330C{cx - 150} 260 {cx - 90} 220 {cx - 30} 212" fill="none" stroke="#ffffff" '
@@ -293,8 +295,9 @@ def ship():
         doc.add(f'<circle cx="{x}" cy="{y}" r="26" fill="#ffd86a" opacity="0.35"/>'
                 f'<circle cx="{x}" cy="{y}" r="14" fill="#fff2b0" stroke="{OUT}" stroke-width="5"/>')
     # the hatch's frame in the belly (the hatch itself is its own picture)
-    hx, hy = HATCH
+    hx, hy = HATCH[0], HATCH[1] - DROP
     doc.add(f'<path d="{rrect_d(hx - 92, hy - 70, 184, 140, 28)}" fill="{METAL["dark"]}" stroke="{OUT}" stroke-width="7"/>')
+    doc.add("</g>")
     doc.write(S24 + "statek.svg")
 
 
@@ -310,7 +313,7 @@ def hatch():
 
 def mothership():
     doc = Doc(1000, 440)
-    saucer(doc, 500, 240, 3.1)
+    saucer(doc, 500, 290, 3.1)  # low in its canvas: the beam starts under its belly
     doc.write(S24 + "mothership.svg")
 
 

@@ -18,11 +18,11 @@ inline constexpr float kCableBottomY = 58;
 // A seated plug stands in its socket's mouth.
 inline constexpr float kSeatedY = 72;
 
-// The loose plugs lie below their outlets, each at its own tilt.
+// The loose plugs hang just below their outlets on short leads, each at its own tilt.
 struct LoosePlug {
   float x, y, rotation;
 };
-inline constexpr std::array<LoosePlug, 4> kLoosePlugs{{{-128, -30, 14}, {-52, -22, -10}, {40, -32, 8}, {142, -24, -16}}};
+inline constexpr std::array<LoosePlug, 4> kLoosePlugs{{{-135, -40, 8}, {-45, -42, -6}, {45, -40, 5}, {135, -42, -9}}};
 
 // The lights at the panel's right edge; the close button at its top right corner.
 inline constexpr float kLightX = 188, kLightY = -20;
