@@ -20,7 +20,7 @@ std::shared_ptr<Alien> Alien::create(Kind kind, eng::ParentRef parent, float x, 
   alien->kind = kind;
   alien->name = files(kind).skeleton;
   alien->load(files(kind));
-  // Only the mother starts moving; the finale sets every alien's flag itself.
+  // The mother and the pilot start moving; the finale sets every alien's flag itself.
   alien->animate = kind == Kind::mother || kind == Kind::pilot;
   alien->state->update(static_cast<float>(eng::random().next() * kMaxStartPhase));
   alien->place(parent, x, y, scale);
