@@ -67,6 +67,10 @@ void playThemeMusic() {
   if (auto* s = sounds()) gameAudio().playBgMusic(s->theme);
 }
 
+void playFictionMusic() {
+  if (auto* s = sounds()) gameAudio().playBgMusic(s->fiction);
+}
+
 void setShown(const eng::DisplayPtr& obj, bool on) {
   if (obj && !obj->removed()) obj->isVisible = on;
 }

@@ -21,6 +21,7 @@ void playIntroMusic();
 void playGoodbyeMusic();
 // The sneaking levels' music.
 void playThemeMusic();
+void playFictionMusic();
 // Hides or shows a shared HUD object when it exists.
 void setShown(const eng::DisplayPtr& obj, bool on);
 // The text of a translation key, or the key itself when no table has it.

@@ -119,6 +119,12 @@ void menu2::onCreate(eng::SceneEvent&) {
 
   eng::log("level menu open tiles:" + open);
   eng::log("level menu stars:" + stars);
+  // What the progress holds, also for the tiles this edition keeps locked (the finale writes
+  // levels 14 and 15), with "+" for a finished level.
+  std::string stored;
+  for (const Level& record : (gm ? *gm : fresh).levels)
+    stored += " " + std::to_string(record.points) + (record.finished ? "+" : "");
+  eng::log("level menu saved stars:" + stored);
 
   backArrow = SpriteButton::create(view, edge.left + 30, edge.bottom - 30, "images/UI/menu2/strzalka.png", 0.4f);
   backArrow->onClick = [this](BaseButton&) {

@@ -37,6 +37,7 @@ bool MiniGame::show() {
   shown_ = true;
   isVisible = true;
   if (auto hero = hero_.lock()) hero->doSthFE(false);
+  onShowing();
   auto o = eng::TweenOptions::over(kFadeMs, style_.linearFades ? eng::Easing{} : eng::easing::outQuad)
                .set(eng::TweenProp::alpha, 1);
   o.onComplete = [](const eng::DisplayPtr& target) { std::static_pointer_cast<MiniGame>(target)->onShown(); };

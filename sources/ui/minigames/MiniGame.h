@@ -70,6 +70,8 @@ class MiniGame : public eng::Group, public UpdateController {
   // to what lies below unless `takesTouches`.
   eng::RectPtr makeBackdrop(float alpha, bool takesTouches);
 
+  // show has begun, before the fade-in (the hero is already held).
+  virtual void onShowing() {}
   // The fade-in has ended.
   virtual void onShown() {}
   // hide has begun (the hero is already free).
