@@ -158,11 +158,11 @@ def donkey():
 
     layout = [
         ("tail", "tail", 22, 66, 92, -200, (94, -196), "body", tail),
-        ("leg_far_back", "leg", 30, 90, 56, -92, (68, -88), "body", leg),
-        ("leg_far_front", "leg", 30, 90, -58, -92, (-46, -88), "body", None),
+        ("leg_far_back", "leg", 30, 90, 56, -110, (68, -106), "body", leg),
+        ("leg_far_front", "leg", 30, 90, -58, -110, (-46, -106), "body", None),
         ("body", "body", 200, 90, -100, -190, (0, -140), "root", body),
-        ("leg_back", "leg", 30, 90, 40, -90, (52, -86), "body", None),
-        ("leg_front", "leg", 30, 90, -74, -90, (-62, -86), "body", None),
+        ("leg_back", "leg", 30, 90, 40, -108, (52, -104), "body", None),
+        ("leg_front", "leg", 30, 90, -74, -108, (-62, -104), "body", None),
         ("ear", "ear", 30, 60, -90, -270, (-76, -220), "head", ear),
         ("head", "head", 88, 88, -150, -250, (-86, -176), "body", head),
         ("wedka1", "rod", 154, 12, -100, -236, (-96, -232), "body", rod),
