@@ -1,6 +1,7 @@
 // The first level's fox and background birds, and the parallax layers: wake-up, walk-off and
 // removal of the fox, its stepping held by a pause; the birds' direction, hops and end once past
 // the goal; the layers' rates.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -135,6 +136,21 @@ TEST_F(Forest, ABirdFacesItsWayHopsTowardItsGoalAndEndsOncePastIt) {
     EXPECT_TRUE(bird->removed()) << c.dir;
     EXPECT_TRUE(c.targetX > 0 ? lastX <= c.targetX + BgBird::kMaxHop : lastX >= c.targetX - BgBird::kMaxHop);
   }
+}
+
+TEST_F(Forest, ABirdSentStraightUpOrDownHasAHeightAndEndsAfterOneHop) {
+  // Its goal's x is its start's: the progress along the way has no span to divide by.
+  auto bird = BgBird::create(world, 40, 0, 0.32f);
+  bird->fly(40, -80);
+  EXPECT_EQ(bird->dir, "left");
+  bool finite = true;
+  for (int i = 0; i < 4 && !bird->removed(); ++i) {
+    ms(500);
+    if (!std::isfinite(bird->y) || !std::isfinite(bird->x)) finite = false;
+    if (!bird->removed()) EXPECT_LE(std::fabs(bird->y - (-80)), 80 + BgBird::kJitter + 1);
+  }
+  EXPECT_TRUE(finite);
+  EXPECT_TRUE(bird->removed()) << "past its goal after the first hop";
 }
 
 TEST_F(Forest, ParallaxLayersMoveAtTheirOwnRates) {
