@@ -83,6 +83,12 @@ def case_back(d, w, h):
     box(d, 0, h - 60, w, 56, WOOD, r=8, depth=8)
 
 
+def open_case(d, w, h):
+    """The figurine's case: a frame with its back open, so that the figurine behind shows."""
+    d.add(d.shape(f"M4 4H{w - 4}V{h - 4}H4Z M34 34V{h - 64}H{w - 34}V34Z", *WOOD, outline=OL, depth=12))
+    box(d, 0, h - 60, w, 56, WOOD, r=8, depth=8)
+
+
 def tower(w, h, colour):
     def draw(d):
         box(d, 4, 4, w - 8, h - 8, colour, r=4, depth=8, outline=4)
@@ -207,12 +213,12 @@ def mic(d):
 def stand(front):
     def draw(d):
         colour = ("#6fae4b", "#4f8a36", "#93cc6a") if front else ("#4f8a36", "#3a6a2a", "#6fae4b")
-        d.add(d.shape("M20 250L100 40L180 250", "none", outline=0))
-        d.add(f'<path d="M20 250L100 40L180 250" fill="none" stroke="{OUT}" stroke-width="18" stroke-linecap="round" '
+        # The axle sits 79 px above the picture's centre, where the wheel's centre is placed.
+        d.add(f'<path d="M20 390L100 121L180 390" fill="none" stroke="{OUT}" stroke-width="18" stroke-linecap="round" '
               'stroke-linejoin="round"/>',
-              f'<path d="M20 250L100 40L180 250" fill="none" stroke="{colour[0]}" stroke-width="10" '
+              f'<path d="M20 390L100 121L180 390" fill="none" stroke="{colour[0]}" stroke-width="10" '
               'stroke-linecap="round" stroke-linejoin="round"/>',
-              f'<path d="{circle_d(100, 40, 14)}" fill="{colour[2]}" stroke="{OUT}" stroke-width="4"/>')
+              f'<path d="{circle_d(100, 121, 14)}" fill="{colour[2]}" stroke="{OUT}" stroke-width="4"/>')
     return draw
 
 
@@ -272,7 +278,7 @@ def main():
     pic(s18 + "rura.svg", 80, 420, lambda d: box(d, 10, 4, 60, 412, METAL, r=20, depth=10))
     pic(s18 + "gablota_rury.svg", 320, 580, lambda d: case_back(d, 320, 580))
     pic(s18 + "gablota_warana.svg", 320, 580, lambda d: case_back(d, 320, 580))
-    pic(s18 + "gablota_figurki.svg", 320, 580, lambda d: case_back(d, 320, 580))
+    pic(s18 + "gablota_figurki.svg", 320, 580, lambda d: open_case(d, 320, 580))
     pic(s18 + "figurka.svg", 120, 170, figurine)
     pic(s18 + "wierzowiec.svg", 60, 150, tower(60, 150, ("#9a8cc0", "#6a5a8a", "#c8c2d2")))
     pic(s18 + "wierzowiec2.svg", 50, 190, tower(50, 190, ("#7ab4de", "#4d8fc4", "#b4d4ec")))
@@ -302,9 +308,9 @@ def main():
     pic("images/new_scene14/komputer2.svg", 260, 224, computer(False))
     pic("images/new_scene14/komputer3.svg", 260, 224, computer(True))
     pic("images/new_scene14/dyskietka2.svg", 80, 80, floppy)
-    pic("images/new_kitchen/stojak2.svg", 200, 260, stand(False))
-    pic("images/new_kitchen/stojak1.svg", 200, 260, stand(True))
-    pic("images/new_kitchen/kolo.svg", 240, 240, wheel)
+    pic("images/new_kitchen/stojak2.svg", 200, 400, stand(False))
+    pic("images/new_kitchen/stojak1.svg", 200, 400, stand(True))
+    pic("images/new_kitchen/kolo.svg", 340, 340, wheel)
     pic("images/new_kitchen/kable.svg", 240, 220, cable(True))
     pic("images/new_kitchen/kable2.svg", 240, 220, cable(False))
     pic("images/new_kitchen/miktofala_zamknieta.svg", 420, 240, microwave(False))

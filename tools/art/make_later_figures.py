@@ -55,6 +55,8 @@ def stick(colour, width=8):
 
 
 def figure(folder, atlas, skeleton, size, parts, bones, animations, origin=(0, 0), events=None):
+    # origin: the character-space point placed at the skeleton's origin (the lizard stands on
+    # the tip of its tail, so that the cabinet's point is its left end)
     """parts: name -> (w, h, left, top, draw, bone). Drawing order is the order of `parts`."""
     for name, (w, h, _l, _t, draw, _b) in parts.items():
         write_part(folder, name, w, h, draw)
@@ -316,7 +318,8 @@ def hamster():
     fly = merge({"foot_f": {"rotate": [{"time": 0, "angle": -60}, {"time": 0.4, "angle": -60}]},
                  "foot_b": {"rotate": [{"time": 0, "angle": 60}, {"time": 0.4, "angle": 60}]}},
                 swing("cape", 25, 0.4))
-    figure("chamik", "images/hamster/chamik.atlas", "images/hamster/chamik.json", 0.5, parts, bones,
+    # The wheel scales its hamster twice (about 0.08 in a room), so the skeleton is drawn large.
+    figure("chamik", "images/hamster/chamik.atlas", "images/hamster/chamik.json", 4.3, parts, bones,
            {"run-forest-run": run, "dead-tired": tired, "super-hamster": fly})
 
 
@@ -353,7 +356,7 @@ def monitor_lizard():
                   swing("head", 10, 0.24))
     figure("waran-pociety", "images/characters/waran/waran_pociety.atlas",
            "images/characters/waran/waran_pociety.json", 1.0, parts, bones,
-           {"idle": idle, "radosc": joy, "panika": panic})
+           {"idle": idle, "radosc": joy, "panika": panic}, origin=(-236, 0))
 
 
 if __name__ == "__main__":
