@@ -335,7 +335,8 @@ def main():
     typing_machine()
     pigeon()
     painting_professor()
-    waran()
+    # The front monitor lizard (images/characters/waran/waran_pociety) is one skeleton for the
+    # actor and the display cabinet, with every animation both play: make_later_creatures.py.
     waran2()
 
 

@@ -11,11 +11,12 @@
 #include <string>
 
 #include "sources/base/SkeltaAnimation.h"
+#include "sources/characters/Base/Holder.h"
 #include "sources/characters/animal.h"
 
 namespace tiptoe {
 
-class Racoon final : public Animal {
+class Racoon final : public Animal, public Holder {
  public:
   static constexpr float kPictureScale = 0.15f;
   static constexpr float kSpeed = 60, kImpulse = 0.5f, kJump = 220;
@@ -30,10 +31,10 @@ class Racoon final : public Animal {
   void jump() override;
   // The shared turn without the removal check; walking ends the holding pose.
   void go(Direction direction) override;
-  void hold();
-  void goTo(float targetX, std::function<void()> callback = {});
+  void hold() override;
+  void goTo(float targetX, std::function<void()> callback = {}) override;
 
-  bool isHolding() const { return isHolding_; }
+  bool isHolding() const override { return isHolding_; }
   const std::string& activeSkeleton() const { return activeSkeleton_; }
   const std::string& animationState() const { return animationState_; }
   double animationTime() const { return animationTime_; }

@@ -116,7 +116,7 @@ class Gnome final : public Character, public ConversationHero, public Thinker, p
   Thinker* thinker() override { return this; }
   void stopThinking();
   // The thinking pose with a thought bubble: the item's picture, or the empty question mark.
-  void dontKnow(const std::optional<std::string>& itemPicture = std::nullopt);
+  void dontKnow(const std::optional<std::string>& itemPicture = std::nullopt) override;
   void happyFE();
   void stopHappy();
   void noticeFE();
