@@ -147,7 +147,9 @@ TEST_F(Forest, ABirdSentStraightUpOrDownHasAHeightAndEndsAfterOneHop) {
   for (int i = 0; i < 4 && !bird->removed(); ++i) {
     ms(500);
     if (!std::isfinite(bird->y) || !std::isfinite(bird->x)) finite = false;
-    if (!bird->removed()) EXPECT_LE(std::fabs(bird->y - (-80)), 80 + BgBird::kJitter + 1);
+    if (!bird->removed()) {
+      EXPECT_LE(std::fabs(bird->y - (-80)), 80 + BgBird::kJitter + 1);
+    }
   }
   EXPECT_TRUE(finite);
   EXPECT_TRUE(bird->removed()) << "past its goal after the first hop";

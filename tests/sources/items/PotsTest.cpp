@@ -98,7 +98,9 @@ TEST_F(Pots, TheHeroWalkingThroughTurnsAHangingOrSwingingObjectOnlyWhenFastAndIt
     ASSERT_TRUE(touched);
     if (!c.pushed) {
       EXPECT_EQ(seen, 0);
-      if (c.spinBefore == 0) EXPECT_NEAR(o->body.angularVelocity(), 0, 1);
+      if (c.spinBefore == 0) {
+        EXPECT_NEAR(o->body.angularVelocity(), 0, 1);
+      }
     } else if (c.hanging) {
       EXPECT_NEAR(seen, c.expect, 5);  // one step's damping at most
     } else {

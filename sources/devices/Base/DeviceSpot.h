@@ -10,14 +10,14 @@
 
 namespace tiptoe {
 
-class UseSpot : public WorldObject {
+class DeviceSpot : public WorldObject {
  public:
   using Handler = std::function<bool(const std::string& userName, const std::shared_ptr<Character>& user)>;
 
   // A hidden circle of `radius` at (x, y) in parent, offered within `radius`.
-  static std::shared_ptr<UseSpot> create(eng::Group* parent, float x, float y, float radius);
+  static std::shared_ptr<DeviceSpot> create(eng::Group* parent, float x, float y, float radius);
   // A shown picture at (x, y) in parent that is itself the usable spot.
-  static std::shared_ptr<UseSpot> around(eng::Group* parent, const std::string& picturePath, float x, float y,
+  static std::shared_ptr<DeviceSpot> around(eng::Group* parent, const std::string& picturePath, float x, float y,
                                          float radius);
 
   float radius = 20;
