@@ -1,4 +1,4 @@
-// One frame of a level scene on the real game (game update and drawing), headless, with a
+// One frame of a scene on the real game (game update and drawing), headless, with a
 // pixel read after each frame so the GPU's work is counted. Each row of kMoments is a scene at
 // a moment worth measuring: the game is launched to the menu, the scene entered, `reach` runs
 // it to the moment, and the benchmark then times kFrames consecutive frames from there (a
@@ -20,11 +20,14 @@
 #include "scene/SceneManager.h"
 #include "sources/Game.h"
 #include "sources/controls/controls.h"
+#include "sources/effects/explosionBurst.h"
 #include "sources/scenes/SceneNames.h"
+#include "sources/scenes/custom_scene.h"
 #include "sources/scenes/forest/ForestProp.h"
 #include "sources/scenes/foxForest.h"
 #include "sources/scenes/level/LevelScene.h"
 #include "sources/scenes/scene2.h"
+#include "sources/scenes/scene4.h"
 #include "sources/sharedData.h"
 #include "sources/ui/NewDialog/Class.h"
 
@@ -36,18 +39,23 @@ constexpr int kFrames = 30;  // half a second of the scene
 // The game in a scene, with the steps the rows' `reach` are written in.
 struct Run {
   tiptoe::Game& game;
-  tiptoe::LevelScene& scene;
+  tiptoe::CustomScene& scene;
   void ms(double t) { game.engine().advanceMs(t); }
+  // The level scene's open talk; null when none is open or the scene is no level.
+  tiptoe::NewDialog* talk() {
+    auto* level = dynamic_cast<tiptoe::LevelScene*>(&scene);
+    return level ? level->conversation().get() : nullptr;
+  }
   // Runs until the scene's talk is open; false when it does not open within `limitMs`.
   bool untilTalk(double limitMs) {
-    for (double t = 0; t < limitMs && !scene.conversation(); t += 100) ms(100);
-    return scene.conversation() != nullptr;
+    for (double t = 0; t < limitMs && !talk(); t += 100) ms(100);
+    return talk() != nullptr;
   }
   // Taps through the open talk to its end.
   void tapThroughTalk() {
-    while (scene.conversation()) {
-      scene.conversation()->lock = -1;
-      scene.conversation()->onNextTap();
+    while (auto* open = talk()) {
+      open->lock = -1;
+      open->onNextTap();
       ms(300);
     }
   }
@@ -80,7 +88,7 @@ const Moment kMoments[] = {
     {"scene2/wipe", names::kScene2, "left",
      [](Run& r) {
        if (!r.untilTalk(4000)) return false;
-       r.scene.conversation()->skipConfirmed();
+       r.talk()->skipConfirmed();
        r.ms(tiptoe::scenes::scene2::kCometMs + 400);  // the masks a third of the way over
        return true;
      }},
@@ -88,9 +96,41 @@ const Moment kMoments[] = {
      [](Run& r) {
        using tiptoe::scenes::scene2;
        if (!r.untilTalk(4000)) return false;
-       r.scene.conversation()->skipConfirmed();
+       r.talk()->skipConfirmed();
        r.ms(scene2::kCometMs + scene2::kWipeMs + 200);
        return r.untilTalk(6000);
+     }},
+    // The house front after the bird's talk: the bird hovering on its forty-link chain.
+    {"scene3/bird_on_chain", names::kScene3, "left",
+     [](Run& r) {
+       if (!r.untilTalk(8000)) return false;
+       r.talk()->skipConfirmed();
+       r.ms(1000);
+       return true;
+     }},
+    // Level 3's room: the cage swinging on its pulley with the chain pictures and links, the
+    // curtains, the bird's skeleton, and a test-tube puff in the room (it lasts the whole stretch).
+    {"scene4/cage_and_burst", names::kScene4, "left",
+     [](Run& r) {
+       auto* room = r.as<tiptoe::scenes::scene4>();
+       if (!room || !r.untilTalk(10000)) return false;
+       r.talk()->skipConfirmed();
+       r.ms(1000);
+       return tiptoe::explosionBurst(room->stage.cx, room->stage.cy, room->stage.objects.get(),
+                                     tiptoe::BurstStyle::testTube({{1, 1, 0, 1}, {1, 0.5f, 0, 1}})) != nullptr;
+     }},
+    // The cloakroom in play after the entry talk: the gecko in the pockets, the clock, the tubes.
+    {"scene5/cloakroom", names::kScene5, "left",
+     [](Run& r) {
+       if (!r.untilTalk(10000)) return false;
+       r.talk()->skipConfirmed();
+       r.ms(1000);
+       return true;
+     }},
+    // The closing screen with its pulsing badge.
+    {"Demo/closing_screen", names::kDemo, "left", [](Run& r) {
+       r.ms(1000);
+       return true;
      }},
 };
 
@@ -112,7 +152,7 @@ void levelFrame(benchmark::State& state, const Moment& moment) {
     tiptoe::sharedData().createNewRateContext();
     scenes.gotoScene(moment.scene, {.params = {{"position", std::string(moment.position)}}, .time = 0});
     game.engine().advanceMs(150);
-    auto scene = std::dynamic_pointer_cast<tiptoe::LevelScene>(scenes.getScene(moment.scene));
+    auto scene = std::dynamic_pointer_cast<tiptoe::CustomScene>(scenes.getScene(moment.scene));
     if (!scene || scenes.currentName() != moment.scene) {
       state.SkipWithError("the scene did not open");
       return;
