@@ -64,8 +64,16 @@ std::string runSteps(const std::vector<Step>& steps, Host& host, const std::vect
       std::string why = host.enterScene(s.args[0], s.args[1]);
       if (!why.empty()) return fail(why);
     } else if (s.op == "soak") {
-      auto report = runSoak(host, static_cast<int>(s.number), static_cast<uint64_t>(s.number2));
+      auto report = runSoak(host, static_cast<int>(s.number), static_cast<uint64_t>(s.number2), logLines);
       if (host.report) host.report(report.line());
+      if (!report.fault.empty())
+        return fail("soak seed " + std::to_string(report.seed) + ", frame " + std::to_string(report.faultFrame) +
+                    ": " + report.fault);
+    } else if (s.op == "memory") {
+      if (!host.residentKb) return fail("this driver cannot measure memory");
+      std::string line = "memory: " + (s.args[0].empty() ? std::string() : s.args[0] + " ") +
+                         std::to_string(host.residentKb()) + " kB";
+      if (host.report) host.report(line);
     } else if (s.op == "wait-log") {
       int n = 0;
       while (!anyLineContains(logLines, mark, s.args[0])) {
