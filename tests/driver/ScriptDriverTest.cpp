@@ -272,6 +272,24 @@ TEST(ScriptMemory, ReportsTheResidentSetUnderItsLabel) {
   EXPECT_EQ(runSteps(r.steps, without, g.log), "line 1: this driver cannot measure memory");
 }
 
+TEST(ScriptMemory, ExpectsGrowthWithinALimitSinceALabel) {
+  FakeGame g;
+  auto h = g.host();
+  long kb = 1000;
+  h.residentKb = [&] { return kb; };
+  auto step = h.step;
+  h.step = [&] {
+    step();
+    kb += 10;
+  };
+  auto script = [](const char* text) { return parseScript(text).steps; };
+  EXPECT_EQ(runSteps(script("memory a\nwait 50\nexpect memory a within 500\n"), h, g.log), "");
+  EXPECT_EQ(runSteps(script("memory a\nwait 51\nexpect memory a within 500\n"), h, g.log),
+            "line 3: memory grew by 510 kB since a, more than 500 kB");
+  EXPECT_EQ(runSteps(script("expect memory b within 5\n"), h, g.log), "line 1: no memory b before");
+  EXPECT_NE(parseScript("expect memory a within lots\n").error, "");
+}
+
 TEST(ScriptScene, EntersTheNamedSceneWithItsParameters) {
   auto r = parseScript("scene sources/scenes/scene24\nscene sources/scenes/scene2 {\"position\": \"left\", \"x\": 40}\n");
   ASSERT_EQ(r.error, "");

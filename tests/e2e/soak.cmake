@@ -20,3 +20,4 @@ if(TARGET tiptoe_driver)
     ENVIRONMENT "PRESET=${SOAK_PRESET};SOAK_JOBS=2;SOAK_WORK=${CMAKE_BINARY_DIR}/e2e/soak_every_scene"
     TIMEOUT 600)
 endif()
+tiptoe_e2e(memory_frames SCRIPT ${CMAKE_SOURCE_DIR}/tests/e2e/scripts/memory_frames.txt TIMEOUT 120)
