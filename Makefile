@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 PRESET ?= release
 
-.PHONY: deps build play test bench asan fuzz-build fuzz fuzz-smoke soak clean
+.PHONY: deps build play test bench asan fuzz-build fuzz fuzz-smoke soak memory save-robustness clean
 
 deps:
 	bash scripts/install-deps
@@ -31,8 +31,9 @@ fuzz-build: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 
+FUZZ_JOBS ?= 1
 fuzz: fuzz-build
-	bash scripts/fuzz $(FUZZ_SECONDS)
+	FUZZ_JOBS=$(FUZZ_JOBS) bash scripts/fuzz $(FUZZ_SECONDS)
 
 fuzz-smoke: fuzz-build
 	bash scripts/fuzz 3
@@ -40,8 +41,19 @@ fuzz-smoke: fuzz-build
 # Seeded random-input soaks through the script driver: SOAK_SEEDS seeds of SOAK_FRAMES frames.
 SOAK_FRAMES ?= 100000
 SOAK_SEEDS ?= 10
+SOAK_JOBS ?= 1
 soak: build
-	PRESET=$(PRESET) bash scripts/soak $(SOAK_FRAMES) 1 $(SOAK_SEEDS)
+	PRESET=$(PRESET) SOAK_JOBS=$(SOAK_JOBS) bash scripts/soak $(SOAK_FRAMES) 1 $(SOAK_SEEDS)
+
+# Resident memory over MEMORY_RESTARTS restarts of every level (the pause panel's retry) and
+# over a long soak; fails when one grows past MEMORY_LIMIT_KB after the first.
+MEMORY_RESTARTS ?= 100
+memory: build
+	PRESET=$(PRESET) bash scripts/memory $(MEMORY_RESTARTS)
+
+# Saves killed mid-write, and two copies of the game on one documents folder.
+save-robustness: build
+	PRESET=$(PRESET) bash scripts/save-robustness
 
 clean:
 	rm -rf build

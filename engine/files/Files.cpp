@@ -1,6 +1,7 @@
 #include "files/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,6 +66,24 @@ bool isTemporaryName(const std::string& name) {
     if (!std::isalnum(c)) return false;
   }
   return true;
+}
+
+// Takes the lock that marks a temporary file as being written; false when another holds it
+// or the file is already gone from the folder. A folder without locks writes unlocked.
+bool lockedAndLinked(int fd) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && st.st_nlink > 0;
+}
+
+// Removes a crash's temporary file; one another running copy of the game holds locked is
+// being written and is left alone.
+bool removeUnlessLocked(const fs::path& p) {
+  int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(p.c_str()) == 0;
+  ::close(fd);
+  return removed;
 }
 
 void syncFolder(const fs::path& dir) {
@@ -209,24 +228,41 @@ bool Files::write(const std::string& relative, const std::string& bytes, Folder 
     return false;
   }
 
-  std::string tmpl = (dir / ("." + fs::path(target).filename().string() + ".tmp-XXXXXX")).string();
-  int fd = ::mkstemp(tmpl.data());
+  // The temporary file stays locked while it is written and renamed, so that a second copy
+  // of the game starting on the same folder does not take it for a crash's leftover.
+  std::string tmpl;
+  int fd = -1;
+  for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
+    tmpl = (dir / ("." + fs::path(target).filename().string() + ".tmp-XXXXXX")).string();
+    fd = ::mkstemp(tmpl.data());
+    if (fd < 0) {
+      log("files: write failed for \"" + relative + "\": " + std::strerror(errno));
+      return false;
+    }
+    if (!lockedAndLinked(fd)) {
+      // Another copy's cleaning removed it between its making and its lock: a fresh name.
+      ::close(fd);
+      fd = -1;
+    }
+  }
   if (fd < 0) {
-    log("files: write failed for \"" + relative + "\": " + std::strerror(errno));
+    log("files: write failed for \"" + relative + "\": its temporary file was removed");
     return false;
   }
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }  // after the rename: the bytes were flushed by fsync
+  } closer{fd};
   ::fchmod(fd, 0644);
-  bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-  int err = errno;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok) {
+  if (!(writeAll(fd, bytes) && ::fsync(fd) == 0)) {
+    int err = errno;
     ::unlink(tmpl.c_str());
     log("files: write failed for \"" + relative + "\": " + std::strerror(err));
     return false;
   }
   if (beforeRename && !beforeRename(tmpl)) return false;
   if (::rename(tmpl.c_str(), target.c_str()) != 0) {
-    err = errno;
+    int err = errno;
     ::unlink(tmpl.c_str());
     log("files: write failed for \"" + relative + "\": " + std::strerror(err));
     return false;
@@ -336,7 +372,7 @@ int Files::removeStaleTemporaries() {
     if (!isTemporaryName(p.filename().string())) continue;
     std::error_code typeEc;
     if (!fs::is_regular_file(fs::symlink_status(p, typeEc))) continue;
-    if (::unlink(p.c_str()) == 0) ++removed;
+    if (removeUnlessLocked(p)) ++removed;
   }
   if (removed > 0)
     log("files: removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +

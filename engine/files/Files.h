@@ -70,7 +70,8 @@ class Files {
   std::string moveAside(const std::string& relative, const std::string& suffix);
   std::string copyAside(const std::string& relative, const std::string& suffix);
   // Removes the temporary files (".<name>.tmp-XXXXXX") that a write interrupted by a crash
-  // left in the documents folder; gives how many went.
+  // left in the documents folder; gives how many went. One that a write still holds (of a
+  // second copy of the game on the same folder) is left alone.
   int removeStaleTemporaries();
 
   // Test hook: when set, called between writing the temporary file and the rename; returning

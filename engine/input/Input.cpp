@@ -80,6 +80,19 @@ void Input::toForeground() {
   systemEvent("applicationResume");
 }
 
+void Input::focusLost() {
+  cancelAllTouches();
+  mouseDown_ = false;
+}
+
+bool Input::injectWindow(const std::string& event) {
+  if (event == "focusLost") focusLost();
+  else if (event == "minimized") toBackground();
+  else if (event == "restored") toForeground();
+  else if (event != "focusGained") return false;
+  return true;
+}
+
 bool Input::handleSdlEvent(const SDL_Event& ev) {
   switch (ev.type) {
     case SDL_QUIT:
@@ -97,8 +110,7 @@ bool Input::handleSdlEvent(const SDL_Event& ev) {
         // On a desktop the focus comes and goes while the game stays on screen: losing it only
         // lets go of the touches, and regaining it is no return from the background.
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          cancelAllTouches();
-          mouseDown_ = false;
+          focusLost();
           return true;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           return true;

@@ -32,6 +32,9 @@ class Input {
   bool injectTouch(const std::string& phase, int64_t id, float x, float y);
   void tap(float x, float y, int64_t id = 0);  // began + ended
   bool injectKey(const std::string& phase, const std::string& keyName);
+  // Synthetic window event, as the window would send it: "focusLost", "focusGained",
+  // "minimized", "restored". False for any other name (nothing happens then).
+  bool injectWindow(const std::string& event);
 
   void setFocus(DisplayObject* obj, int64_t id);
   void releaseFocus(DisplayObject* obj, int64_t id = -1);  // -1: every id the object holds
@@ -55,6 +58,7 @@ class Input {
   // Minimised or sent to the background by the platform, and back; each sent once.
   void toBackground();
   void toForeground();
+  void focusLost();
   bool deliver(TouchEvent& ev);
   bool deliverTo(DisplayObject* obj, TouchEvent& ev);
   void collectHits(const DisplayPtr& obj, Vec2 p, std::vector<DisplayObject*>& leaves);

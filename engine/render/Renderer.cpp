@@ -226,7 +226,13 @@ void Renderer::renderNow() {
 void Renderer::present() {
   if (!ready()) return;
   renderNow();
-  if (impl_->invisible) return;  // an offscreen window shows nothing; reads use the frame buffer
+  if (impl_->invisible) {
+    // An offscreen window shows nothing (reads use the frame buffer), and nothing else ends
+    // its frames: without a flush software GL queued every frame's drawing, and the vertex
+    // buffers with it, without end.
+    glFlush();
+    return;
+  }
   int dw = impl_->seenDrawableW, dh = impl_->seenDrawableH;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->frame.fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -179,6 +179,7 @@ struct SoakRecorder {
     h.key = [this](const std::string& p, const std::string& k) { inputs.push_back("key " + p + " " + k); };
     h.touch = [this](const std::string& p, float x, float y) { record(p, 0, x, y); };
     h.finger = [this](const std::string& p, int id, float x, float y) { record(p, id, x, y); };
+    h.window = [this](const std::string& e) { inputs.push_back("window " + e); };
     h.screenshot = [](const std::string&) { return false; };
     return h;
   }
@@ -233,6 +234,60 @@ TEST(ScriptSoak, PlaysExactlyItsFramesTheSameForTheSameSeed) {
   EXPECT_TRUE(a.any("inf"));
   EXPECT_TRUE(a.any("noSuchKey"));
   EXPECT_TRUE(a.any("touch began 1 "));
+  for (const char* w : {"window focusLost", "window focusGained", "window minimized", "window restored"})
+    EXPECT_TRUE(a.any(w)) << w;
+}
+
+// A soak stops at the first error the game's swallower logged, and names the seed and frame
+// that replay it; lines logged before the soak began are not its faults.
+TEST(ScriptSoak, ASwallowedErrorFailsTheRunWithItsSeedAndFrame) {
+  SoakRecorder g;
+  auto h = g.host();
+  std::vector<std::string> log = {"Error swallowed in timer: before the soak"};
+  auto step = h.step;
+  h.step = [&] {
+    step();
+    if (g.frames == 500) log.push_back("Error swallowed in tween: boom");
+    else log.push_back("frame " + std::to_string(g.frames));
+  };
+  std::string reported;
+  h.report = [&](const std::string& line) { reported = line; };
+  EXPECT_EQ(runSteps(parseScript("wait 3\nsoak 3000 5\nwait 10\n").steps, h, log),
+            "line 2: soak seed 5, frame 497: Error swallowed in tween: boom");
+  EXPECT_EQ(g.frames, 500) << "the run stops at the fault";
+  EXPECT_EQ(reported.rfind("soak: 497 frames, seed 5, scenes:", 0), 0u) << reported;
+}
+
+TEST(ScriptMemory, ReportsTheResidentSetUnderItsLabel) {
+  auto r = parseScript("memory\nmemory after retry 3\n");
+  ASSERT_EQ(r.error, "");
+  FakeGame g;
+  auto h = g.host();
+  std::vector<std::string> lines;
+  h.report = [&](const std::string& line) { lines.push_back(line); };
+  h.residentKb = [] { return 51234L; };
+  EXPECT_EQ(runSteps(r.steps, h, g.log), "");
+  EXPECT_EQ(lines, (std::vector<std::string>{"memory: 51234 kB", "memory: after retry 3 51234 kB"}));
+  Host without = g.host();
+  EXPECT_EQ(runSteps(r.steps, without, g.log), "line 1: this driver cannot measure memory");
+}
+
+TEST(ScriptMemory, ExpectsGrowthWithinALimitSinceALabel) {
+  FakeGame g;
+  auto h = g.host();
+  long kb = 1000;
+  h.residentKb = [&] { return kb; };
+  auto step = h.step;
+  h.step = [&] {
+    step();
+    kb += 10;
+  };
+  auto script = [](const char* text) { return parseScript(text).steps; };
+  EXPECT_EQ(runSteps(script("memory a\nwait 50\nexpect memory a within 500\n"), h, g.log), "");
+  EXPECT_EQ(runSteps(script("memory a\nwait 51\nexpect memory a within 500\n"), h, g.log),
+            "line 3: memory grew by 510 kB since a, more than 500 kB");
+  EXPECT_EQ(runSteps(script("expect memory b within 5\n"), h, g.log), "line 1: no memory b before");
+  EXPECT_NE(parseScript("expect memory a within lots\n").error, "");
 }
 
 TEST(ScriptScene, EntersTheNamedSceneWithItsParameters) {

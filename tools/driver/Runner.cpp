@@ -1,6 +1,7 @@
 #include "Runner.h"
 
 #include <algorithm>
+#include <map>
 
 #include "Soak.h"
 
@@ -18,6 +19,7 @@ bool anyLineContains(const std::vector<std::string>& lines, size_t from, const s
 
 std::string runSteps(const std::vector<Step>& steps, Host& host, const std::vector<std::string>& logLines) {
   size_t mark = 0;
+  std::map<std::string, long> measured;  // kB at each "memory <label>"
   for (const Step& s : steps) {
     auto fail = [&](const std::string& why) { return "line " + std::to_string(s.line) + ": " + why; };
     if (s.op == "docs") continue;
@@ -64,8 +66,26 @@ std::string runSteps(const std::vector<Step>& steps, Host& host, const std::vect
       std::string why = host.enterScene(s.args[0], s.args[1]);
       if (!why.empty()) return fail(why);
     } else if (s.op == "soak") {
-      auto report = runSoak(host, static_cast<int>(s.number), static_cast<uint64_t>(s.number2));
+      auto report = runSoak(host, static_cast<int>(s.number), static_cast<uint64_t>(s.number2), logLines);
       if (host.report) host.report(report.line());
+      if (!report.fault.empty())
+        return fail("soak seed " + std::to_string(report.seed) + ", frame " + std::to_string(report.faultFrame) +
+                    ": " + report.fault);
+    } else if (s.op == "memory") {
+      if (!host.residentKb) return fail("this driver cannot measure memory");
+      const long kb = host.residentKb();
+      measured[s.args[0]] = kb;
+      std::string line = "memory: " + (s.args[0].empty() ? std::string() : s.args[0] + " ") +
+                         std::to_string(kb) + " kB";
+      if (host.report) host.report(line);
+    } else if (s.op == "expect-memory") {
+      if (!host.residentKb) return fail("this driver cannot measure memory");
+      auto at = measured.find(s.args[0]);
+      if (at == measured.end()) return fail("no memory " + s.args[0] + " before");
+      const long grown = host.residentKb() - at->second;
+      if (grown > static_cast<long>(s.number))
+        return fail("memory grew by " + std::to_string(grown) + " kB since " + s.args[0] + ", more than " +
+                    std::to_string(static_cast<long>(s.number)) + " kB");
     } else if (s.op == "wait-log") {
       int n = 0;
       while (!anyLineContains(logLines, mark, s.args[0])) {

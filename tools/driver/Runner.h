@@ -21,6 +21,10 @@ struct Host {
   // Optional: goes to a scene with its entry parameters (a JSON object of strings, numbers and
   // true/false); gives what went wrong, empty on success.
   std::function<std::string(const std::string& name, const std::string& paramsJson)> enterScene;
+  // Optional: a window event ("focusLost", "focusGained", "minimized", "restored").
+  std::function<void(const std::string& event)> window;
+  // Optional: the resident memory of the game's process, in kB.
+  std::function<long()> residentKb;
   // Optional: where a soak's report line goes.
   std::function<void(const std::string& line)> report;
 };

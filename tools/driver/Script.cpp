@@ -193,6 +193,13 @@ ParseResult parseScript(const std::string& text) {
         if (!value.is_string() && !value.is_boolean() && !value.is_number())
           return fail("scene parameter " + key + " is not a string, number or true/false");
       s.args = {w[1], params};
+    } else if (op == "expect" && w.size() == 5 && w[1] == "memory" && w[3] == "within") {
+      s.op = "expect-memory";
+      s.args = {w[2]};
+      if (!toFrames(w[4], s.number)) return fail("bad memory limit: " + w[4]);
+    } else if (op == "memory") {
+      s.op = "memory";
+      s.args = {restAfter(line, 1)};
     } else if (op == "draw" && w.size() == 2 && (w[1] == "on" || w[1] == "off")) {
       s.op = "draw";
       s.args = {w[1]};

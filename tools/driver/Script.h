@@ -20,6 +20,8 @@
 //   soak <frames> <seed>            seeded random taps, drags and keys, hostile values too
 //   scene <name> [<json object>]    goes to the scene with those entry parameters: the
 //                                   developer's way into scenes no menu reaches
+//   memory [label]                  reports "memory: <label> <kB> kB" (the resident memory)
+//   expect memory <label> within <kB>  grown by at most <kB> since "memory <label>"
 //   repeat <n> ... end              the lines between, n times; "$i" in them is the pass, 1..n
 //                                   (a script unrolls to at most kMaxScriptSteps steps)
 #include <string>

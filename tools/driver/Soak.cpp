@@ -19,6 +19,8 @@ struct SoakRandom {
   float between(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(next() >> 40) / float(1 << 24); }
 };
 
+const char* const kWindowEvents[] = {"focusLost", "focusGained", "minimized", "restored"};
+
 const char* const kKeys[] = {"left", "right", "up", "space", "leftControl", "rightControl",
                              "escape", "return", "noSuchKey", "F13"};
 
@@ -45,10 +47,21 @@ std::string SoakReport::line() const {
   return s;
 }
 
-SoakReport runSoak(Host& host, int frames, uint64_t seed) {
+SoakReport runSoak(Host& host, int frames, uint64_t seed, const std::vector<std::string>& logLines) {
   SoakRandom r{seed};
   SoakReport report;
   report.seed = seed;
+  size_t seen = logLines.size();
+  // Whether a line logged since the last look is a swallowed error; keeps the first.
+  auto swallowed = [&](int frame) {
+    for (; seen < logLines.size(); ++seen) {
+      if (logLines[seen].find(kSwallowedMark) == std::string::npos) continue;
+      report.faultFrame = frame;
+      report.fault = logLines[seen];
+      return true;
+    }
+    return false;
+  };
   auto touch = [&](const std::string& phase, int finger, float x, float y) {
     if (host.finger) host.finger(phase, finger, x, y);
     else if (finger == 0) host.touch(phase, x, y);
@@ -63,6 +76,10 @@ SoakReport runSoak(Host& host, int frames, uint64_t seed) {
         touch("began", finger, x, y);
         host.step();
         ++f;
+        if (swallowed(f)) {
+          report.frames = f;
+          return report;
+        }
         touch("ended", finger, x, y);
         break;
       case 1:  // a touch that may never end
@@ -82,11 +99,18 @@ SoakReport runSoak(Host& host, int frames, uint64_t seed) {
       case 5:
         host.key("up", kKeys[r.below(std::size(kKeys))]);
         break;
+      case 6:  // now and then the window: focus, minimise and restore, in any order
+        if (r.below(8) == 0 && host.window) host.window(kWindowEvents[r.below(std::size(kWindowEvents))]);
+        break;
       default:  // most frames just pass, so scenes get time to build and animate
         break;
     }
     host.step();
     report.scenes.insert(host.sceneName());
+    if (swallowed(f + 1)) {
+      report.frames = f + 1;
+      return report;
+    }
   }
   report.frames = frames;
   return report;

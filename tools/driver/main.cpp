@@ -1,6 +1,7 @@
 // tiptoe_driver <script> [--docs DIR]: runs the real game headless on the fixed-step clock and
 // plays the script's steps against it. Exits 0 when every step passed, 1 with the first
-// failure's message otherwise, 2 on a usage or script error.
+// failure's message otherwise, 2 on a usage or script error. tiptoe_driver --scenes lists the
+// scenes the build can make.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -19,13 +22,14 @@
 #include "render/Renderer.h"
 #include "scene/SceneManager.h"
 #include "sources/Game.h"
+#include "sources/scenes/SceneTable.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 int usage() {
-  std::cerr << "usage: tiptoe_driver <script> [--docs DIR]\n";
+  std::cerr << "usage: tiptoe_driver <script> [--docs DIR] | tiptoe_driver --scenes\n";
   return 2;
 }
 
@@ -46,9 +50,26 @@ struct TempFolder {
   }
 };
 
+// The process's resident set, from /proc/self/statm (its second field, in pages).
+long residentKb() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  if (!(statm >> size >> resident)) return -1;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 }  // namespace
 
+// The scenes this build can make, one a line with the level-menu tile that starts there (0
+// for none), for the long runs that go through every scene.
+int listScenes() {
+  for (const auto& row : tiptoe::scenes::sceneTable())
+    if (row.factory) std::cout << row.name << " " << row.menuTile << "\n";
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--scenes") return listScenes();
   std::string scriptPath, docsArg;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -118,6 +139,8 @@ int main(int argc, char** argv) {
     host.finger = [](const std::string& phase, int id, float x, float y) {
       eng::input().injectTouch(phase, id, x, y);
     };
+    host.window = [](const std::string& event) { eng::input().injectWindow(event); };
+    host.residentKb = [] { return residentKb(); };
     host.report = [](const std::string& line) { std::cout << line << std::endl; };
     host.enterScene = [](const std::string& name, const std::string& paramsJson) -> std::string {
       // Numbers reach the scene as float, as the scenes read their positions.

@@ -74,6 +74,27 @@ TEST_F(FilesFixture, CrashBeforeRenameLeavesTheOldSaveIntact) {
   EXPECT_EQ(files.read("settings.json", Folder::Documents), "after restart");
 }
 
+// Two copies of the game on one folder: the second one's start-up cleaning runs while the
+// first is between writing its temporary file and renaming it. Only a crash's leftover goes;
+// the save in progress lands whole.
+TEST_F(FilesFixture, ASecondCopysCleaningLeavesAWriteInProgressAlone) {
+  put(docs.dir / ".gamesave.json.tmp-a1b2c3", "cut short by a crash");
+  eng::Files secondCopy(engine);
+  int removedMidWrite = -1;
+  files.beforeRename = [&](const std::string&) {
+    removedMidWrite = secondCopy.removeStaleTemporaries();
+    return true;
+  };
+  EXPECT_TRUE(files.write("gamesave.json", "the whole save"));
+  files.beforeRename = nullptr;
+  EXPECT_EQ(removedMidWrite, 1);
+  EXPECT_EQ(files.read("gamesave.json", Folder::Documents), "the whole save");
+  EXPECT_EQ(entries(docs.dir), std::vector<fs::path>{"gamesave.json"});
+  // Once that write is over nothing holds its files, and the next leftover goes as before.
+  put(docs.dir / ".settings.json.tmp-zz99aa", "cut");
+  EXPECT_EQ(secondCopy.removeStaleTemporaries(), 1);
+}
+
 TEST_F(FilesFixture, ReadLinesStripsLineEndings) {
   struct Case {
     std::string text;

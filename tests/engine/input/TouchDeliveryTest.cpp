@@ -267,3 +267,24 @@ TEST(WindowEvents, FocusAloneNeverSuspendsOrResumes) {
     EXPECT_EQ(got, c.want);
   }
 }
+
+// The driver's window events take the same road as the window's own: a lost focus lets go of
+// the touch held down, a minimise and restore suspend and resume once, other names do nothing.
+TEST(WindowEvents, InjectedOnesActAsTheWindowsOwn) {
+  Scene s;
+  s.overHandles = true;
+  std::vector<std::string> got;
+  runtime().add("system", [&](Event& e) {
+    got.push_back(e.phase);
+    return false;
+  });
+  s.in().injectTouch("began", 0, 10, 10);
+  EXPECT_TRUE(s.in().injectWindow("focusLost"));
+  EXPECT_EQ(s.log, (std::vector<std::string>{"over:began", "over:cancelled"}));
+  for (const char* name : {"focusGained", "restored", "minimized", "minimized", "focusGained", "restored", "restored"})
+    EXPECT_TRUE(s.in().injectWindow(name)) << name;
+  EXPECT_EQ(got, (std::vector<std::string>{"applicationSuspend", "applicationResume"}));
+  EXPECT_FALSE(s.in().injectWindow("maximized"));
+  EXPECT_FALSE(s.in().injectWindow(""));
+  EXPECT_EQ(got.size(), 2u);
+}
