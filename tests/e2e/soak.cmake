@@ -20,4 +20,7 @@ if(TARGET tiptoe_driver)
     ENVIRONMENT "PRESET=${SOAK_PRESET};SOAK_JOBS=2;SOAK_WORK=${CMAKE_BINARY_DIR}/e2e/soak_every_scene"
     TIMEOUT 600)
 endif()
-tiptoe_e2e(memory_frames SCRIPT ${CMAKE_SOURCE_DIR}/tests/e2e/scripts/memory_frames.txt TIMEOUT 120)
+# Resident memory says nothing under the sanitizers: freed blocks sit in their quarantine.
+if(NOT TIPTOE_SANITIZE)
+  tiptoe_e2e(memory_frames SCRIPT ${CMAKE_SOURCE_DIR}/tests/e2e/scripts/memory_frames.txt TIMEOUT 120)
+endif()
