@@ -238,6 +238,21 @@ TEST(ScriptSoak, PlaysExactlyItsFramesTheSameForTheSameSeed) {
     EXPECT_TRUE(a.any(w)) << w;
 }
 
+// The report measures the panels the run reached: frames with each stack of open panels.
+TEST(ScriptSoak, CountsTheFramesSpentWithEachStackOfOpenPanels) {
+  SoakRecorder g;
+  auto h = g.host();
+  h.panels = [&g] {
+    if (g.frames > 100 && g.frames <= 130) return std::string("pause");
+    if (g.frames > 130 && g.frames <= 140) return std::string("pause>alert");
+    return std::string();
+  };
+  std::string reported;
+  h.report = [&](const std::string& line) { reported = line; };
+  ASSERT_EQ(runSteps(parseScript("soak 200 3\n").steps, h, {}), "");
+  EXPECT_EQ(reported, "soak: 200 frames, seed 3, scenes: menu, splash; panels: pause 30, pause>alert 10");
+}
+
 // A soak stops at the first error the game's swallower logged, and names the seed and frame
 // that replay it; lines logged before the soak began are not its faults.
 TEST(ScriptSoak, ASwallowedErrorFailsTheRunWithItsSeedAndFrame) {

@@ -25,6 +25,8 @@ struct Host {
   std::function<void(const std::string& event)> window;
   // Optional: the resident memory of the game's process, in kB.
   std::function<long()> residentKb;
+  // Optional: the open modal panels, bottom first, joined by ">" ("pause>alert"), empty when none.
+  std::function<std::string()> panels;
   // Optional: where a soak's report line goes.
   std::function<void(const std::string& line)> report;
 };

@@ -44,6 +44,11 @@ std::string SoakReport::line() const {
     s += (first ? " " : ", ") + (name.empty() ? std::string("(none)") : name);
     first = false;
   }
+  first = true;
+  for (const auto& [stack, count] : panels) {
+    s += (first ? "; panels: " : ", ") + stack + " " + std::to_string(count);
+    first = false;
+  }
   return s;
 }
 
@@ -66,6 +71,13 @@ SoakReport runSoak(Host& host, int frames, uint64_t seed, const std::vector<std:
     if (host.finger) host.finger(phase, finger, x, y);
     else if (finger == 0) host.touch(phase, x, y);
   };
+  // What the frame just played showed: its scene and its open panels.
+  auto look = [&] {
+    report.scenes.insert(host.sceneName());
+    if (host.panels) {
+      if (auto stack = host.panels(); !stack.empty()) ++report.panels[stack];
+    }
+  };
   float x = 240, y = 160;
   for (int f = 0; f < frames; ++f) {
     const int finger = r.below(8) == 0 ? 1 : 0;
@@ -75,6 +87,7 @@ SoakReport runSoak(Host& host, int frames, uint64_t seed, const std::vector<std:
         x = coordinate(r, 480), y = coordinate(r, 320);
         touch("began", finger, x, y);
         host.step();
+        look();
         ++f;
         if (swallowed(f)) {
           report.frames = f;
@@ -106,7 +119,7 @@ SoakReport runSoak(Host& host, int frames, uint64_t seed, const std::vector<std:
         break;
     }
     host.step();
-    report.scenes.insert(host.sceneName());
+    look();
     if (swallowed(f + 1)) {
       report.frames = f + 1;
       return report;

@@ -23,6 +23,8 @@
 #include "scene/SceneManager.h"
 #include "sources/Game.h"
 #include "sources/scenes/SceneTable.h"
+#include "sources/ui/PanelController/Controller.h"
+#include "sources/ui/minigames/MiniGame.h"
 
 namespace fs = std::filesystem;
 
@@ -142,6 +144,13 @@ int main(int argc, char** argv) {
     host.window = [](const std::string& event) { eng::input().injectWindow(event); };
     host.residentKb = [] { return residentKb(); };
     host.report = [](const std::string& line) { std::cout << line << std::endl; };
+    host.panels = [] {
+      // A mini-game is opened from play, so it sits under any modal panel shown over it.
+      std::string stack = tiptoe::MiniGame::openNow() ? "minigame" : "";
+      for (const auto& panel : tiptoe::panelStack().entries)
+        if (panel) stack += (stack.empty() ? "" : ">") + std::string(panel->panelName());
+      return stack;
+    };
     host.enterScene = [](const std::string& name, const std::string& paramsJson) -> std::string {
       // Numbers reach the scene as float, as the scenes read their positions.
       eng::SceneOptions go;

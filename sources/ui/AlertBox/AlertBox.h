@@ -14,6 +14,7 @@ namespace tiptoe {
 
 class AlertBox : public eng::Group, public PanelController {
  public:
+  const char* panelName() const override { return "alert"; }
   static constexpr const char* kFont = "images/UI/fonts/Titan_One/TitanOne-Regular.ttf";
 
   // The text is the question, already translated.

@@ -43,6 +43,9 @@ class PanelController {
 
   eng::DisplayObject& panelElement() const { return *panelSelf_; }
 
+  // What kind of panel this is, for reports of what a run reached ("pause", "alert", ...).
+  virtual const char* panelName() const { return "panel"; }
+
  private:
   std::shared_ptr<PanelController> handle() const;
   eng::DisplayObject* panelSelf_ = nullptr;

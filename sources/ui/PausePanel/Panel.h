@@ -18,6 +18,7 @@ class AlertBox;
 
 class PausePanel : public eng::Group, public PanelController {
  public:
+  const char* panelName() const override { return "pause"; }
   static std::shared_ptr<PausePanel> create(eng::ParentRef parent, float x, float y);
 
   eng::RectPtr bg;

@@ -21,6 +21,7 @@ class StarPanel : public eng::Group {
 
 class SummaryPanel : public eng::Group, public PanelController {
  public:
+  const char* panelName() const override { return "summary"; }
   static constexpr float kScale = 0.32f;
   static constexpr const char* kStarSound = "sounds/GemRevealUp.wav";
 
