@@ -23,7 +23,7 @@
 #include "sources/effects/explosionBurst.h"
 #include "sources/scenes/SceneNames.h"
 #include "sources/scenes/custom_scene.h"
-#include "sources/scenes/forest/ForestProp.h"
+#include "sources/base/UseSpot.h"
 #include "sources/scenes/foxForest.h"
 #include "sources/scenes/level/LevelScene.h"
 #include "sources/scenes/scene2.h"

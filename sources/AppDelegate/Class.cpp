@@ -250,6 +250,7 @@ void AppDelegate::setupPanels() {
   pausePanel = panel;
   auto* raw = panel.get();
   panel->continueButton->onClick = [raw](BaseButton&) {
+    if (!raw->onTop()) return;
     raw->hide({});
     // Back to play: the HUD pause button returns, but only where the scene shows it (not on
     // the splash, the intro or the menus, where the panel may have opened on a return).
@@ -257,6 +258,7 @@ void AppDelegate::setupPanels() {
     if (back && scenes::showsPauseButton(eng::composer().currentName())) back->isVisible = true;
   };
   panel->backButton->onClick = [raw, cx, cy](BaseButton&) {
+    if (!raw->onTop()) return;
     auto alert = AlertBox::create(nullptr, cx, cy, translator().textFor("quit_alert"));
     alert->show({});
     alert->callback = [raw](AlertBox&, bool yes) {

@@ -9,7 +9,7 @@
 #include "sources/other/interactive_item.h"
 #include "sources/scenes/SceneNames.h"
 #include "sources/scenes/forest/ForestObjects.h"
-#include "sources/scenes/forest/ForestProp.h"
+#include "sources/base/UseSpot.h"
 #include "sources/scenes/forest/Stone.h"
 #include "sources/controls/controls.h"
 #include "sources/sharedData.h"
@@ -58,10 +58,10 @@ void firstForest::buildObjects() {
           {{"picture", "images/firstForest/lom.png"}, {"offsetX", -10}, {"offsetY", 10}}, "stick"},
          {"Stone", 120, 0.31f * H, s, nlohmann::json::object(), "stone"}},
         gameplay.get());
-  stick = std::dynamic_pointer_cast<ForestProp>(findObject("stick"));
+  stick = std::dynamic_pointer_cast<UseSpot>(findObject("stick"));
   stone = std::dynamic_pointer_cast<Stone>(findObject("stone"));
   if (!stick || !stone) return;
-  stick->onUse = [this] {
+  stick->onUse = [this](auto&, auto&) {
     takeStick();
     return true;
   };
@@ -100,7 +100,7 @@ void firstForest::takeStick() {
   auto hero = gnome();
   if (!hero) return;
   hero->disableKeyInput();
-  std::weak_ptr<ForestProp> weakStick = stick;
+  std::weak_ptr<UseSpot> weakStick = stick;
   hero->goTo(stick->x, [this, weakStick] {
     auto hero = gnome();
     if (!hero) return;

@@ -10,7 +10,7 @@
 #include "sources/scenes/level/LevelScene.h"
 
 namespace tiptoe {
-class ForestProp;
+class UseSpot;
 class Stone;
 class Platform;
 }  // namespace tiptoe
@@ -41,7 +41,7 @@ class firstForest : public LevelScene {
 
   ForestStage stage;
   eng::ImagePtr log;
-  std::shared_ptr<ForestProp> stick;
+  std::shared_ptr<UseSpot> stick;
   std::shared_ptr<Stone> stone;
   eng::CirclePtr logBlock;
   std::shared_ptr<Platform> logTop;

@@ -7,7 +7,7 @@
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/scenes/SceneNames.h"
 #include "sources/scenes/forest/ForestObjects.h"
-#include "sources/scenes/forest/ForestProp.h"
+#include "sources/base/UseSpot.h"
 #include "sources/controls/controls.h"
 #include "sources/sharedData.h"
 #include "sources/ui/HintDialog/Class.h"
@@ -44,8 +44,8 @@ void foxForest::onCreate(eng::SceneEvent&) {
            {"action", "USE"}},
           "branch"}},
         stage.gameplay.get());
-  branch = std::dynamic_pointer_cast<ForestProp>(findObject("branch"));
-  if (branch) branch->onUse = [this] { return useBranch(); };
+  branch = std::dynamic_pointer_cast<UseSpot>(findObject("branch"));
+  if (branch) branch->onUse = [this](auto&, auto&) { return useBranch(); };
   makeParrot(stage.gameplay, 0, 0);
 
   const auto& m = eng::display();

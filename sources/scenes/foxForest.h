@@ -10,7 +10,7 @@
 
 namespace tiptoe {
 class Fox;
-class ForestProp;
+class UseSpot;
 }  // namespace tiptoe
 
 namespace tiptoe::scenes {
@@ -35,7 +35,7 @@ class foxForest : public LevelScene {
 
   ForestStage stage;
   std::shared_ptr<Fox> fox;
-  std::shared_ptr<ForestProp> branch;
+  std::shared_ptr<UseSpot> branch;
 
  private:
   bool useBranch();

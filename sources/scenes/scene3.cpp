@@ -18,7 +18,7 @@
 #include "sources/other/Platform/Class.h"
 #include "sources/other/interactive_item.h"
 #include "sources/scenes/SceneNames.h"
-#include "sources/scenes/house/HouseItem.h"
+#include "sources/base/UseSpot.h"
 #include "sources/scenes/house/LitWindow.h"
 #include "sources/sharedData.h"
 #include "sources/ui/HintDialog/Class.h"
@@ -98,7 +98,8 @@ void scene3::buildStage() {
   cam->setBoundaries(c.x - W / 2, c.x + W / 2, c.y - H / 2, c.y + H / 2);
   buildHouseFront();
   buildBirdAndChain();
-  tree = HouseItem::create(world, "images/scene3/drzewo_do_wspinania.png", c.x - 120, c.y - 34, s);
+  tree = UseSpot::create(world, c.x - 120, c.y - 34);
+  tree->addPicture("images/scene3/drzewo_do_wspinania.png", s);
   buildItems();
   buildPlatforms();
 }
@@ -108,7 +109,8 @@ void scene3::buildHouseFront() {
   auto* world = cam->group.get();
   rightWindow = LitWindow::create(world, clock(), c.x, c.y);
   rightWindow->doorOpen = [this] { return doorOpen; };
-  window = HouseItem::create(world, "images/scene3/oknolewe.png", 366.56f, 51, s);
+  window = UseSpot::create(world, 366.56f, 51);
+  window->addPicture("images/scene3/oknolewe.png", s);
   leftWindowPicture = window->picture;
   ivyPicture = picture(world, "images/scene3/bluszcz.png", c.x + 67, c.y - 77, s, s);
   details = eng::newGroup(world);
@@ -120,11 +122,13 @@ void scene3::buildHouseFront() {
   doctor = picture(world, "images/doktor_bez _tla.png", c.x + 210, c.y + 42, s / 3.7f, s / 3.7f);
   leftLeaf = picture(world, "images/scene3/drzwi.png", c.x + 154.7f, c.y + 30, -1.02f * s, s);
   rightLeaf = picture(world, "images/scene3/drzwi.png", c.x + 218.3f, c.y + 30, 1.02f * s, s);
-  klamkal = HouseItem::create(world, "images/scene3/puk.png", c.x + 160, c.y + 29, s);
-  klamkar = HouseItem::create(world, "images/scene3/puk.png", c.x + 213.5f, c.y + 29, s);
-  doc = HouseItem::create(world, "", c.x + 195, c.y + 20, 1);
+  klamkal = UseSpot::create(world, c.x + 160, c.y + 29);
+  klamkal->addPicture("images/scene3/puk.png", s);
+  klamkar = UseSpot::create(world, c.x + 213.5f, c.y + 29);
+  klamkar->addPicture("images/scene3/puk.png", s);
+  doc = UseSpot::create(world, c.x + 195, c.y + 20);
   middleLedge = Platform::create(world, c.x + 81, c.y + 80, 35, 5);
-  ivy = HouseItem::create(world, "", c.x + 75, c.y - 50, 1);
+  ivy = UseSpot::create(world, c.x + 75, c.y - 50);
 }
 
 void scene3::buildBirdAndChain() {
@@ -166,9 +170,9 @@ void scene3::buildBirdAndChain() {
   if (bird) chain.pinFirst(bird.get(), {first.x - 7, first.y + 7});
   chain.pinLast(birdDock.get(), {last.x + 5, last.y});
 
-  birdItem = HouseItem::create(world, "", c.x - 140, c.y - 200, 1);
+  birdItem = UseSpot::create(world, c.x - 140, c.y - 200);
   if (bird) birdItem->keepTo(bird);
-  firstChainPart = HouseItem::create(world, "", first.x, first.y, 1);
+  firstChainPart = UseSpot::create(world, first.x, first.y);
   firstChainPart->keepTo(links.front());
   if (bird && bird->skeletonGroup()) world->insert(bird->skeletonGroup());
 
@@ -191,13 +195,16 @@ void scene3::hover(bool oddLeg) {
 }
 
 void scene3::buildItems() {
-  auto add = [this](const std::shared_ptr<HouseItem>& object, float radius, float ox, float oy) {
+  auto add = [this](const std::shared_ptr<UseSpot>& object, float radius, float ox, float oy) {
+    object->radius = radius;
+    object->offsetX = ox;
+    object->offsetY = oy;
     addObject(object);
-    return addInteractiveItem(object, radius, ox, oy);
+    return object->iparent();
   };
   window->avatar = leftWindowPicture;
   if (auto item = add(window, 50, 0, 0)) item->setPriority(3);
-  window->onUse = [this] { return leaveByWindow(); };
+  window->onUse = [this](auto&, auto&) { return leaveByWindow(); };
 
   tree->actionType = ActionType::CLIMB;
   if (auto item = add(tree, 40, -45, 130)) {
@@ -207,7 +214,7 @@ void scene3::buildItems() {
     item->shineIntensity = 1;
     item->disable();
   }
-  tree->onUse = [this] { return climbTree(); };
+  tree->onUse = [this](auto&, auto&) { return climbTree(); };
 
   for (auto* knocker : {&klamkal, &klamkar}) {
     const bool left = knocker == &klamkal;
@@ -216,32 +223,32 @@ void scene3::buildItems() {
       item->setPriority(1);
       item->shineIntensity = 0.75;
     }
-    (*knocker)->onUse = [this, left] { return knock(left); };
+    (*knocker)->onUse = [this, left](auto&, auto&) { return knock(left); };
   }
 
   if (auto item = add(doc, 70, 0, 0)) item->disable();
-  doc->onUse = [this] {
+  doc->onUse = [this](auto&, auto&) {
     doorSequencer.action(false);  // the hero carries no hidden flag in this edition
     return false;
   };
 
   ivy->avatar = ivyPicture;
   add(ivy, 70, 0, 0);
-  ivy->onUse = [this] { return useIvy(); };
+  ivy->onUse = [this](auto&, auto&) { return useIvy(); };
 
   if (auto item = add(birdItem, 30, 0, 0)) {
     item->setPriority(2);
     item->groupAvatar = chainGroup;
     item->disable();
   }
-  birdItem->onUse = [this] { return freeBird(); };
+  birdItem->onUse = [this](auto&, auto&) { return freeBird(); };
 
   if (auto item = add(firstChainPart, 70, 0, -50)) {
     item->jumpUseFlag = true;
     item->groupAvatar = chainGroup;
     item->disable();
   }
-  firstChainPart->onUse = [this] { return climbChain(); };
+  firstChainPart->onUse = [this](auto&, auto&) { return climbChain(); };
 }
 
 void scene3::buildPlatforms() {

@@ -19,7 +19,7 @@
 namespace tiptoe {
 class BlueBird;
 class FallingPot;
-class HouseItem;
+class UseSpot;
 class LitWindow;
 class Platform;
 class camera;
@@ -66,7 +66,7 @@ class scene3 : public LevelScene {
   eng::ImagePtr background, leftWindowPicture, ivyPicture, doctor, leftLeaf, rightLeaf, frame;
   eng::GroupPtr details, chainGroup;
   std::shared_ptr<LitWindow> rightWindow;
-  std::shared_ptr<HouseItem> window, tree, klamkal, klamkar, doc, ivy, birdItem, firstChainPart;
+  std::shared_ptr<UseSpot> window, tree, klamkal, klamkar, doc, ivy, birdItem, firstChainPart;
   std::shared_ptr<Platform> lowerLedge, middleLedge, upperLedge, porch, branch, windowsill, leftWindowsill;
   eng::RectPtr birdDock;
   std::shared_ptr<BlueBird> bird;

@@ -11,7 +11,7 @@
 #include "sources/other/RateManager.h"
 #include "sources/other/interactive_item.h"
 #include "sources/scenes/house/FallingPot.h"
-#include "sources/scenes/house/HouseItem.h"
+#include "sources/base/UseSpot.h"
 #include "sources/scenes/scene3.h"
 #include "sources/sharedData.h"
 

@@ -10,7 +10,7 @@
 #include "sources/other/interactive_item.h"
 #include "sources/scenes/MenuCommon.h"
 #include "sources/scenes/SceneNames.h"
-#include "sources/scenes/room/RoomProp.h"
+#include "sources/base/UseSpot.h"
 #include "sources/sharedData.h"
 #include "sources/ui/NoiseMeter/Meter.h"
 #include "sources/ui/SummaryPanel/Panel.h"

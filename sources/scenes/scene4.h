@@ -25,7 +25,7 @@ class Bird;
 class BreakableObject;
 class FlowerPot;
 class Key;
-class RoomProp;
+class UseSpot;
 class Weight;
 class Window2;
 }  // namespace tiptoe
@@ -93,7 +93,7 @@ class scene4 : public LevelScene, public NoiseAlarmTarget {
 
   RoomStage stage;
   PulleyRig rig;
-  std::shared_ptr<RoomProp> weightProp, cabinetDoor, nail;
+  std::shared_ptr<UseSpot> weightProp, cabinetDoor, nail;
   std::shared_ptr<Window2> window;
   std::shared_ptr<FlowerPot> pot;  // the standing pot; dropped once it has shattered
   std::shared_ptr<BreakableObject> cup4, cup1;

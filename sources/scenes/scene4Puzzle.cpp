@@ -18,7 +18,7 @@
 #include "sources/items/key/Key.h"
 #include "sources/other/Platform/Class.h"
 #include "sources/other/interactive_item.h"
-#include "sources/scenes/room/RoomProp.h"
+#include "sources/base/UseSpot.h"
 #include "sources/scenes/scene4.h"
 #include "sources/sharedData.h"
 #include "sources/ui/Inventory/Inventory.h"
@@ -53,7 +53,7 @@ void scene4::loadSounds() { sounds(); }
 bool scene4::useWeight(const std::shared_ptr<Character>& user) {
   auto hero = asHero(user);
   if (!hero) return false;
-  std::weak_ptr<RoomProp> weak = weightProp;
+  std::weak_ptr<UseSpot> weak = weightProp;
   hero->doSth(
       [weak] {
         auto weight = weak.lock();

@@ -10,7 +10,7 @@
 #include "sources/items/BreakableObject/Object.h"
 #include "sources/items/key/Key.h"
 #include "sources/other/interactive_item.h"
-#include "sources/scenes/room/RoomProp.h"
+#include "sources/base/UseSpot.h"
 #include "sources/scenes/scene4.h"
 #include "sources/ui/Inventory/Inventory.h"
 
@@ -39,7 +39,8 @@ void scene4::buildObjects() {
     item->disable();
   }
 
-  cabinetDoor = RoomProp::create(stage.doorLayer, kDoorPicture, cx + 188, cy - 91, 0.32f);
+  cabinetDoor = UseSpot::create(stage.doorLayer, cx + 188, cy - 91);
+  cabinetDoor->addPicture(kDoorPicture, 0.32f);
   cabinetDoor->name = "keyShelfDoor";
   cabinetDoor->actionType = ActionType::USE;
   cabinetDoor->onUse = [this](const std::string&, const std::shared_ptr<Character>&) { return useCabinetDoor(); };
@@ -85,7 +86,8 @@ void scene4::buildObjects() {
     item->disable();
   }
 
-  nail = RoomProp::create(stage.nailLayer, kNailPicture, cx + 57.75f, cy + 30, s);
+  nail = UseSpot::create(stage.nailLayer, cx + 57.75f, cy + 30);
+  nail->addPicture(kNailPicture, s);
   nail->name = "nail";
   nail->picture->anchorX = 0.9f;
   nail->rotation = 15;
@@ -98,7 +100,8 @@ void scene4::buildObjects() {
 
   scales = Weight::create(stage.objects, cx - 220, cy + 105, s);
 
-  weightProp = RoomProp::create(stage.objects, kWeightPicture, cx + 225, cy - 44, s);
+  weightProp = UseSpot::create(stage.objects, cx + 225, cy - 44);
+  weightProp->addPicture(kWeightPicture, s);
   weightProp->name = "weight";
   weightProp->onUse = [this](const std::string&, const std::shared_ptr<Character>& user) { return useWeight(user); };
   addObject(weightProp);

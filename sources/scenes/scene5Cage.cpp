@@ -12,7 +12,7 @@ namespace tiptoe::scenes {
 
 void scene5::buildCage() {
   catCage = CatCage::create(stage.room, stage.cx, stage.cy, s);
-  catCage->door->onUse = [this] {
+  catCage->door->onUse = [this](auto&, auto&) {
     openCage();
     return true;
   };

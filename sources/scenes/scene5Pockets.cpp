@@ -5,7 +5,7 @@
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/other/interactive_item.h"
 #include "sources/scenes/cloakroom/Gecko.h"
-#include "sources/scenes/level/UseSpot.h"
+#include "sources/base/UseSpot.h"
 #include "sources/scenes/scene5.h"
 #include "sources/sharedData.h"
 #include "sources/ui/AnimalSelector/AnimalSelector.h"
@@ -55,7 +55,7 @@ void scene5::plugPocket(int id) {
         if (!item) return;
         item->requiredItem.reset();
         const int at = *catching;
-        spot->onUse = [this, at] {
+        spot->onUse = [this, at](auto&, auto&) {
           catchGecko(at);
           return true;
         };

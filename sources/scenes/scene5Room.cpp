@@ -10,7 +10,7 @@
 #include "sources/scenes/cloakroom/CatCage.h"
 #include "sources/scenes/cloakroom/Gecko.h"
 #include "sources/scenes/cloakroom/Suitcase.h"
-#include "sources/scenes/level/UseSpot.h"
+#include "sources/base/UseSpot.h"
 #include "sources/scenes/scene5.h"
 
 namespace tiptoe::scenes {
@@ -57,7 +57,7 @@ void scene5::buildRoom() {
   auto rightLegPicture = decoration(room, "prawa_noga_stojaka.png", cx + 47, cy + 47);
 
   suitcase = Suitcase::create(room, cx - 190, cy + 142, s);
-  suitcase->onUse = [this] {
+  suitcase->onUse = [this](auto&, auto&) {
     openSuitcaseLock();
     return false;
   };
@@ -65,7 +65,7 @@ void scene5::buildRoom() {
   toolsSpot = UseSpot::create(room, suitcase->x + Suitcase::kToolsX, suitcase->y + Suitcase::kToolsY, 50);
   toolsSpot->name = "tools";
   toolsSpot->avatar = suitcase->tools;
-  toolsSpot->onUse = [this] {
+  toolsSpot->onUse = [this](auto&, auto&) {
     takeTools();
     return true;
   };
@@ -91,7 +91,7 @@ void scene5::buildRoom() {
   rightLeg->avatar = rightLegPicture;
   rightLeg->actionType = ActionType::CLIMB;
   rightLeg->jumpUse = true;
-  rightLeg->onUse = [this] {
+  rightLeg->onUse = [this](auto&, auto&) {
     climbLeg();
     return false;
   };
@@ -139,7 +139,7 @@ void scene5::buildPockets() {
     pocket->name = "pocket" + std::to_string(id);
     pocket->actionType = ActionType::USE;
     pocket->requiredItem = RequiredItem{kTubeItem, ""};
-    pocket->onUse = [this, id] {
+    pocket->onUse = [this, id](auto&, auto&) {
       plugPocket(id);
       return true;
     };

@@ -3,7 +3,7 @@
 #include "core/Log.h"
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/scenes/cloakroom/Suitcase.h"
-#include "sources/scenes/level/UseSpot.h"
+#include "sources/base/UseSpot.h"
 #include "sources/scenes/scene5.h"
 #include "sources/sharedData.h"
 #include "sources/ui/HintDialog/Class.h"
@@ -18,7 +18,7 @@ void scene5::buildThings() {
   hat = UseSpot::withPicture(stage.room, std::string(kFolder) + "kapelusz.png", cx + 218, cy - 76, s, 40);
   hat->name = "hat";
   hat->actionType = ActionType::PREVIEW;
-  hat->onUse = [this] {
+  hat->onUse = [this](auto&, auto&) {
     openHatCloseUp();
     return false;
   };
@@ -26,7 +26,7 @@ void scene5::buildThings() {
 
   can = UseSpot::withPicture(stage.back, std::string(kFolder) + "puszka.png", cx + 100, cy - 15, s, 40, 0, -30);
   can->name = "can";
-  can->onUse = [this] {
+  can->onUse = [this](auto&, auto&) {
     takeCan();
     return true;
   };

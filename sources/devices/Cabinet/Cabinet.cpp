@@ -13,7 +13,7 @@
 #include "sources/characters/animal.h"
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/characters/waran.h"
-#include "sources/devices/Base/DeviceSpot.h"
+#include "sources/base/UseSpot.h"
 #include "sources/other/interactive_item.h"
 #include "sources/scenes/custom_scene.h"
 #include "sources/sharedData.h"
@@ -123,7 +123,7 @@ void Cabinet::addToScene(CustomScene& scene) {
   leftWall = wall(5, 180, x - 40, y - 10);
   rightWall = wall(5, 180, x + 40, y - 10);
 
-  pipeTrigger = DeviceSpot::create(inside.get(), x, y - 20, 20);
+  pipeTrigger = UseSpot::hiddenCircle(inside.get(), x, y - 20, 20);
   std::weak_ptr<Cabinet> weak = self();
   pipeTrigger->onUse = [weak](const std::string&, const std::shared_ptr<Character>&) {
     auto c = weak.lock();
@@ -137,7 +137,7 @@ void Cabinet::addToScene(CustomScene& scene) {
 }
 
 void Cabinet::registerInScene(CustomScene& scene) {
-  useTrigger = DeviceSpot::create(inside.get(), x, y + 80, 20);
+  useTrigger = UseSpot::hiddenCircle(inside.get(), x, y + 80, 20);
   std::weak_ptr<Cabinet> weak = self();
   useTrigger->onUse = [weak](const std::string& name, const std::shared_ptr<Character>& user) {
     auto c = weak.lock();

@@ -27,7 +27,7 @@
 
 namespace tiptoe {
 
-class DeviceSpot;
+class UseSpot;
 class Waran;
 
 class Cabinet : public WorldObject {
@@ -47,7 +47,7 @@ class Cabinet : public WorldObject {
   std::shared_ptr<Waran> waran;
   std::vector<eng::ImagePtr> shards;  // glass3 to glass6
   std::shared_ptr<eng::Rect> body, leftWall, rightWall;
-  std::shared_ptr<DeviceSpot> useTrigger, pipeTrigger;
+  std::shared_ptr<UseSpot> useTrigger, pipeTrigger;
 
   // --- state ---
   bool isOpen = false;

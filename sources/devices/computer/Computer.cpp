@@ -1,6 +1,6 @@
 #include "sources/devices/computer/Computer.h"
 
-#include "sources/devices/Base/DeviceSpot.h"
+#include "sources/base/UseSpot.h"
 #include "sources/devices/Base/WorkThen.h"
 #include "sources/other/interactive_item.h"
 #include "sources/scenes/custom_scene.h"
@@ -37,7 +37,8 @@ std::shared_ptr<Computer> Computer::create(eng::ParentRef parent, float x, float
     c->screen = Screen::create(g, -42, 0, 1);
     c->screen->isVisible = false;
   } else {
-    c->floppySpot = DeviceSpot::around(g, kComputer, 0, 0, kFloppyRadius);
+    c->floppySpot = UseSpot::create(g, 0, 0, kFloppyRadius);
+    c->floppySpot->addPicture(kComputer);
     c->repaired = c->floppySpot;
     auto on = eng::newGroup(g);
     picture(on.get(), kOn);

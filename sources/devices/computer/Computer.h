@@ -12,7 +12,7 @@
 namespace tiptoe {
 
 class Screen;
-class DeviceSpot;
+class UseSpot;
 
 class Computer : public PushableObject {
  public:
@@ -29,7 +29,7 @@ class Computer : public PushableObject {
   eng::DisplayPtr repaired;  // the floppy's usable spot in variant 1, a picture in variant 2
   eng::DisplayPtr turnedOn;  // a group in variant 1, a picture in variant 2
   std::shared_ptr<Screen> screen;
-  std::shared_ptr<DeviceSpot> floppySpot;
+  std::shared_ptr<UseSpot> floppySpot;
   bool ready = false;
   int variant = 1;
   std::function<void(Computer&)> fixedCallback, takenCallback;

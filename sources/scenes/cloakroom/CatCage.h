@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "render/Factories.h"
-#include "sources/scenes/level/UseSpot.h"
+#include "sources/base/UseSpot.h"
 
 namespace tiptoe {
 

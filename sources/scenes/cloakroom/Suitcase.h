@@ -4,7 +4,7 @@
 // tools, the shut suitcase, which is also what glows. Its item is 40 units to its right.
 #include <memory>
 
-#include "sources/scenes/level/UseSpot.h"
+#include "sources/base/UseSpot.h"
 
 namespace tiptoe {
 

@@ -1,7 +1,7 @@
 #include "sources/scenes/forest/ForestObjects.h"
 
 #include "sources/base/WorldObjectFactory.h"
-#include "sources/scenes/forest/ForestProp.h"
+#include "sources/base/UseSpot.h"
 #include "sources/scenes/forest/Stone.h"
 
 namespace tiptoe {
@@ -19,7 +19,8 @@ std::optional<ActionType> actionNamed(const std::string& name) {
 
 WorldObjectPtr makeProp(const Placement& p) {
   const auto& a = p.args;
-  auto prop = ForestProp::create(nullptr, a.value("picture", std::string()), 0, 0, 1);
+  auto prop = UseSpot::create(nullptr, 0, 0);
+  prop->addPicture(a.value("picture", std::string()));
   prop->radius = a.value("radius", 50.0f);
   prop->offsetX = a.value("offsetX", 0.0f);
   prop->offsetY = a.value("offsetY", 0.0f);

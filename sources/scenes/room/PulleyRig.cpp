@@ -5,7 +5,7 @@
 #include "physics/Physics.h"
 #include "render/Shapes.h"
 #include "sources/scenes/custom_scene.h"
-#include "sources/scenes/room/RoomProp.h"
+#include "sources/base/UseSpot.h"
 #include "sources/scenes/room/RoomStage.h"
 
 namespace tiptoe {
@@ -54,7 +54,7 @@ void PulleyRig::build(CustomScene& scene, RoomStage& stage) {
 }
 
 void PulleyRig::buildDock(CustomScene& scene, RoomStage& stage) {
-  chainDock = RoomProp::create(stage.dockLayer, "", cx_ + kDockDx, cy_ + kDockDy, 1);
+  chainDock = UseSpot::create(stage.dockLayer, cx_ + kDockDx, cy_ + kDockDy);
   chainDock->name = "chainDock";
   auto handle = eng::newRoundedRect(chainDock.get(), 0, 0, 20, 20, 5);
   handle->alpha = 0;
@@ -65,7 +65,7 @@ void PulleyRig::buildDock(CustomScene& scene, RoomStage& stage) {
 }
 
 void PulleyRig::buildCage(CustomScene& scene, RoomStage& stage) {
-  cage = RoomProp::create(stage.windowGroup, "", cx_ + kCageDx, cy_ + kCageDy, 1);
+  cage = UseSpot::create(stage.windowGroup, cx_ + kCageDx, cy_ + kCageDy);
   cage->name = kCageName;
   cageFront = picture(cage, kCageFront, -1, 8, 0.32f);
   birdCageDoor = picture(cage, kCageDoor, 0, 10, 0.32f);
@@ -78,7 +78,7 @@ void PulleyRig::buildCage(CustomScene& scene, RoomStage& stage) {
            .withBounce(0)
            .withFilter(1, kCageMask)});
   scene.addBodyToScene(body);
-  std::weak_ptr<RoomProp> weak = cage;
+  std::weak_ptr<UseSpot> weak = cage;
   eng::physics().addCollisionListener(*cage, [this, weak](eng::CollisionEvent& e) {
     if (e.phase == "began" && weak.lock()) cageContact(e.selfVelocity.y);
     return false;

@@ -21,7 +21,7 @@
 namespace tiptoe {
 
 class CustomScene;
-class RoomProp;
+class UseSpot;
 class RoomStage;
 
 // Content units per second of downward speed above which the cage lands hard.
@@ -60,7 +60,7 @@ class PulleyRig {
   // Called once, on the cage's first contact, with its downward speed (content units/s).
   std::function<void(float downwardSpeed)> onLanding;
 
-  std::shared_ptr<RoomProp> chainDock, cage;
+  std::shared_ptr<UseSpot> chainDock, cage;
   eng::ImagePtr cageFront, birdCageDoor, padlock;
   eng::ImagePtr leftChain, rightChain, weight;
   std::vector<eng::ImagePtr> links;

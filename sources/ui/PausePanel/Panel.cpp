@@ -68,8 +68,12 @@ std::shared_ptr<PausePanel> PausePanel::create(eng::ParentRef parent, float x, f
   p->container->addButton(p->backButton);
   p->bg->touch = [](eng::TouchEvent&) { return true; };
   auto* raw = p.get();
-  p->continueButton->onClick = [raw](BaseButton&) { raw->hide({}); };
-  p->retryButton->onClick = [raw](BaseButton&) { raw->askRetry(); };
+  p->continueButton->onClick = [raw](BaseButton&) {
+    if (raw->onTop()) raw->hide({});
+  };
+  p->retryButton->onClick = [raw](BaseButton&) {
+    if (raw->onTop()) raw->askRetry();
+  };
   p->sfxCB->changeCallback = [raw](ImgChkBox&, bool on) {
     raw->settings.soundFx = on;
     saveSettings(raw->settings);
@@ -86,6 +90,10 @@ std::shared_ptr<PausePanel> PausePanel::create(eng::ParentRef parent, float x, f
   p->x = x;
   p->y = y;
   return p;
+}
+
+bool PausePanel::onTop() const {
+  return panelStack().top().get() == static_cast<const PanelController*>(this);
 }
 
 void PausePanel::ownShow() {

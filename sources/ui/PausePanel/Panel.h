@@ -34,6 +34,9 @@ class PausePanel : public eng::Group, public PanelController {
   // scene.
   void restartLevel();
   std::shared_ptr<AlertBox> retryAlert;  // the last question asked, for tests
+  // Whether the panel is the top one: its buttons act only then, so a finger held on one while
+  // another opens a question over the panel does nothing when it lifts.
+  bool onTop() const;
 
  private:
   void ownShow();

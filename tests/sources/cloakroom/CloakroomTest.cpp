@@ -24,7 +24,7 @@
 #include "sources/scenes/cloakroom/CatCage.h"
 #include "sources/scenes/cloakroom/Gecko.h"
 #include "sources/scenes/cloakroom/Suitcase.h"
-#include "sources/scenes/level/UseSpot.h"
+#include "sources/base/UseSpot.h"
 #include "sources/scenes/scene5.h"
 #include "sources/sharedData.h"
 #include "sources/ui/AnimalSelector/AnimalSelector.h"

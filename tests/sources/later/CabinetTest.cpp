@@ -3,7 +3,7 @@
 // inside, also when the cabinet goes before the move.
 #include "sources/characters/Base/SkeletonStep.h"
 #include "sources/characters/Base/Holder.h"
-#include "sources/devices/Base/DeviceSpot.h"
+#include "sources/base/UseSpot.h"
 #include "sources/devices/Cabinet/Cabinet.h"
 #include "sources/ui/Dialog/Dialog.h"
 #include "tests/sources/later/LaterFixture.h"

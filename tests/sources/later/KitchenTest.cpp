@@ -10,7 +10,7 @@
 #include "skeletal/SkeletonObject.h"
 #include "sources/base/customTimer.h"
 #include "sources/characters/hamster/Hamster.h"
-#include "sources/devices/Base/DeviceSpot.h"
+#include "sources/base/UseSpot.h"
 #include "sources/devices/computer/Computer.h"
 #include "sources/devices/hamster_wheel/HamsterWheel.h"
 #include "sources/devices/microwave/Microwave.h"

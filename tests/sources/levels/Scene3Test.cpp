@@ -26,7 +26,7 @@
 #include "sources/scenes/SceneNames.h"
 #include "sources/scenes/custom_scene.h"
 #include "sources/scenes/house/FallingPot.h"
-#include "sources/scenes/house/HouseItem.h"
+#include "sources/base/UseSpot.h"
 #include "sources/scenes/scene3.h"
 #include "sources/sharedData.h"
 #include "sources/ui/NewDialog/Class.h"
@@ -78,7 +78,7 @@ class HouseFront : public ::testing::Test {
     ms(100);
   }
   // The hero uses an object as the frame loop would have him.
-  void use(const std::shared_ptr<HouseItem>& object) {
+  void use(const std::shared_ptr<UseSpot>& object) {
     auto item = object->iparent();
     ASSERT_TRUE(item);
     item->user = "gnome";

@@ -27,7 +27,7 @@
 #include "sources/other/interactive_item.h"
 #include "sources/scenes/SceneNames.h"
 #include "sources/scenes/custom_scene.h"
-#include "sources/scenes/room/RoomProp.h"
+#include "sources/base/UseSpot.h"
 #include "sources/scenes/scene4.h"
 #include "sources/sharedData.h"
 #include "sources/ui/Inventory/Inventory.h"

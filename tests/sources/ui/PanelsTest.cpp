@@ -80,6 +80,35 @@ TEST_F(Panels, AnAlertOverThePausePanelFadesItAndAnswersNoBringsItBack) {
   EXPECT_EQ(events, std::vector<std::string>{"pause"});
 }
 
+// A finger held on one of the pause panel's buttons while another finger opens the retry
+// question must not act when it lifts: the question is on top now. (Lifted on Close, it
+// hid the top panel, which is the question, and left the stack out of step.)
+TEST_F(Panels, APausePanelButtonHeldUnderTheQuestionDoesNothingWhenLifted) {
+  auto pause = PausePanel::create(nullptr, cx(), cy());
+  pause->show({});
+  ms(600);
+  eng::Vec2 close = pause->continueButton->localToContent({0, 0});
+  eng::Vec2 retry = pause->retryButton->localToContent({0, 0});
+  eng::input().injectTouch("began", 2, close.x, close.y);
+  ms(100);
+  tap(retry.x, retry.y);
+  ASSERT_TRUE(pause->retryAlert);
+  auto question = pause->retryAlert;
+  ms(700);
+  eng::input().injectTouch("ended", 2, close.x, close.y);
+  ms(500);
+  EXPECT_EQ(openPanelCount(), 2) << "the pause panel and its question";
+  EXPECT_TRUE(pause->onScreen);
+  EXPECT_FALSE(question->removed());
+  // Answered, the question goes and the panel's buttons work again.
+  answer(*question, false);
+  ms(700);
+  tap(close.x, close.y);
+  ms(500);
+  EXPECT_EQ(openPanelCount(), 0);
+  EXPECT_FALSE(pause->onScreen);
+}
+
 TEST_F(Panels, PauseGoesOutBeforeThePanelsTweensAndResumeAfterItsFadeOut) {
   auto scene = eng::make<eng::Group>(nullptr);
   auto mover = eng::newRect(scene.get(), 0, 0, 10, 10);
