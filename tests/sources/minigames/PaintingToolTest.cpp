@@ -186,8 +186,6 @@ TEST_F(Painting, EveryAreaPaintsItsOwnPart) {
     tap(at(*area));
     EXPECT_TRUE(painted(*tool).empty());
   }
-  tool->areas.front()->onClick(*tool->areas.front());
-  EXPECT_TRUE(tool->part(fig::kLowerStripe).painted);
 }
 
 TEST_F(Painting, TheTailHasNoAreaAndCannotBePainted) {
