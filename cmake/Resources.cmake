@@ -67,6 +67,34 @@ add_custom_command(
 list(APPEND PICTURE_OUTPUTS ${LOCK_OUTPUTS})
 list(APPEND RESOURCE_OUTPUTS ${LOCK_OUTPUTS} ${CMAKE_BINARY_DIR}/lock-drawn.json)
 
+# ---------------------------------------------------------------- the mouse trap and the painting
+# Drawn by their own tools from the places the panels put the parts (the C++ headers), so the
+# pictures meet where the code shows them.
+set(TRAP_TOOL ${ART_TOOLS}/make_mousetrap.py)
+set(TRAP_HEADER ${CMAKE_SOURCE_DIR}/sources/ui/minigames/mouseTrap/Layout.h)
+set(TRAP_PICTURES hak podstawka_ser ser sprzezyna_tyl zacisk sprzezyna_przod podstawka)
+list(TRANSFORM TRAP_PICTURES REPLACE "^(.+)$" "${RES}/images/mouse_trap/\\1.png" OUTPUT_VARIABLE TRAP_OUTPUTS)
+add_custom_command(
+  OUTPUT ${TRAP_OUTPUTS}
+  COMMAND ${Python3_EXECUTABLE} ${TRAP_TOOL} ${TRAP_HEADER} ${CMAKE_BINARY_DIR}/mousetrap-art ${RES}
+  DEPENDS ${TRAP_HEADER} ${TRAP_TOOL} ${ART_TOOLS}/svgkit.py ${RASTER} ${ART}/palette.json
+  COMMENT "Mouse-trap pictures")
+set(PAINTING_TOOL ${ART_TOOLS}/make_painting.py)
+set(PAINTING_HEADER ${CMAKE_SOURCE_DIR}/sources/ui/minigames/paintingTool/Figure.h)
+set(PAINTING_PARTS ogon pasek_dolny pasek_srodkowy pasek_gorny tulow brzuch lewa_stopa prawa_stopa glowa maska
+    pyszczek pasek_na_glowie lewe_ucho prawe_ucho srodek_prawego_ucha srodek_lewego_ucha oczy ramie_lewe
+    przedramie_lewe dlon_lewa ramie_prawe przedramie_prawe dlon_prawa)
+list(TRANSFORM PAINTING_PARTS REPLACE "^(.+)$" "${RES}/images/scene10/szop/\\1.png" OUTPUT_VARIABLE PAINTING_OUTPUTS)
+list(APPEND PAINTING_OUTPUTS ${RES}/images/UI/painting/yes.png)
+add_custom_command(
+  OUTPUT ${PAINTING_OUTPUTS}
+  COMMAND ${Python3_EXECUTABLE} ${PAINTING_TOOL} ${PAINTING_HEADER} ${CMAKE_BINARY_DIR}/painting-art ${RES}
+  DEPENDS ${PAINTING_HEADER} ${PAINTING_TOOL} ${ART_TOOLS}/svgkit.py ${ART_TOOLS}/ttfpath.py ${RASTER}
+          ${ART}/palette.json
+  COMMENT "Painting pictures")
+list(APPEND PICTURE_OUTPUTS ${TRAP_OUTPUTS} ${PAINTING_OUTPUTS})
+list(APPEND RESOURCE_OUTPUTS ${TRAP_OUTPUTS} ${PAINTING_OUTPUTS})
+
 # ---------------------------------------------------------------- characters
 # art/characters/<name>/character.json says where the atlas and skeleton go.
 set(CHARACTER_TOOL ${ART_TOOLS}/character.py)

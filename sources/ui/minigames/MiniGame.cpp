@@ -19,7 +19,11 @@ OpenMiniGame& openSlot() { return eng::Engine::current().service<OpenMiniGame>()
 
 }  // namespace
 
-MiniGame::MiniGame() : hero_(std::weak_ptr<ConversationHero>(sharedData().gnome)) {}
+MiniGame::MiniGame() : hero_(std::weak_ptr<ConversationHero>(sharedData().gnome)) {
+  // A panel that frees the hero only when its fade-out ends must not leave him held when
+  // its opener removes it during the wait or the fade.
+  addFinalizeListener([](eng::DisplayObject& panel) { static_cast<MiniGame&>(panel).freeHero(); });
+}
 
 std::shared_ptr<MiniGame> MiniGame::openNow() {
   auto panel = openSlot().panel.lock();
@@ -45,25 +49,33 @@ bool MiniGame::show() {
   return true;
 }
 
-void MiniGame::hide() {
+void MiniGame::hideAfter(double delayMs) {
   if (hidden || removed()) return;
   hidden = true;
-  if (auto hero = hero_.lock()) {
-    hero->stopDoinSth();
-    hero->stop();
-  }
+  heroOwed_ = true;
+  if (!style_.freeHeroWhenFaded) freeHero();
   // A fade-in still running must not bring the parts in after this.
   eng::transition().cancel(this);
   onHiding();
-  auto o = eng::TweenOptions::over(kFadeMs, style_.linearFades ? eng::Easing{} : eng::easing::outQuad)
+  auto o = eng::TweenOptions::over(kFadeMs, style_.linearFades ? eng::Easing{} : eng::easing::outQuad, delayMs)
                .set(eng::TweenProp::alpha, 0);
   o.onComplete = [](const eng::DisplayPtr& target) { std::static_pointer_cast<MiniGame>(target)->fadedOut(); };
   eng::transition().to(shared_from_this(), o);
 }
 
+void MiniGame::freeHero() {
+  if (!heroOwed_) return;
+  heroOwed_ = false;
+  if (auto hero = hero_.lock()) {
+    hero->stopDoinSth();
+    hero->stop();
+  }
+}
+
 void MiniGame::fadedOut() {
   // The hook may drop the opener's last reference to the panel.
   auto keep = shared_from_this();
+  freeHero();
   if (closeCallback) {
     auto hook = closeCallback;
     hook();

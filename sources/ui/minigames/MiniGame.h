@@ -9,7 +9,9 @@
 //
 // show fades the panel in and puts the hero into its busy pose; hide frees the hero at once,
 // fades the panel out and then runs closeCallback and removes the panel (or, for a panel kept
-// for later use, leaves it invisible, so it takes no touches). Only the first hide counts.
+// for later use, leaves it invisible, so it takes no touches). Only the first hide counts. A
+// panel may wait before its fade and free the hero only when the fade ends (its Style); a
+// panel removed meanwhile frees him then.
 //
 // One mini-game is open at a time: while one is open (shown and not yet hiding), showing
 // another does nothing and answers false. Two open panels would both hold the hero, and the
@@ -47,8 +49,9 @@ class MiniGame : public eng::Group, public UpdateController {
   // Fades in and holds the hero; false (and nothing happens) when the panel is hiding or gone,
   // already open, or another mini-game is open.
   bool show();
-  // Frees the hero and fades out; a second call does nothing.
-  void hide();
+  // Frees the hero and fades out (both as the panel's style says: after a wait, the hero freed
+  // when the fade ends); a second call does nothing.
+  void hide() { hideAfter(style_.hideDelayMs); }
 
   // Shown and not yet hiding.
   bool isOpen() const { return shown_ && !hidden && !removed(); }
@@ -62,6 +65,8 @@ class MiniGame : public eng::Group, public UpdateController {
   struct Style {
     bool linearFades = false;      // the class-built panels fade linearly
     bool removeWhenHidden = true;  // otherwise kept, invisible, for the next show
+    double hideDelayMs = 0;        // the fade-out waits this long after hide
+    bool freeHeroWhenFaded = false;  // otherwise the hero is freed as hide begins
   };
   MiniGame();
   void setStyle(Style style) { style_ = style; }
@@ -69,6 +74,10 @@ class MiniGame : public eng::Group, public UpdateController {
   // A black rectangle over the whole visible screen, centred on the panel; it passes touches
   // to what lies below unless `takesTouches`.
   eng::RectPtr makeBackdrop(float alpha, bool takesTouches);
+
+  // hide with the fade-out starting after delayMs instead of the style's wait. The wait is a
+  // delayed tween of the panel: it stops while the game is paused and goes with the panel.
+  void hideAfter(double delayMs);
 
   // show has begun, before the fade-in (the hero is already held).
   virtual void onShowing() {}
@@ -79,7 +88,9 @@ class MiniGame : public eng::Group, public UpdateController {
 
  private:
   void fadedOut();
+  void freeHero();
   std::weak_ptr<ConversationHero> hero_;
+  bool heroOwed_ = false;  // hide has begun and the hero is still held
   Style style_;
   bool shown_ = false;
 };
