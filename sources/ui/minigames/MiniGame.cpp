@@ -55,7 +55,8 @@ void MiniGame::hide() {
   // A fade-in still running must not bring the parts in after this.
   eng::transition().cancel(this);
   onHiding();
-  auto o = eng::TweenOptions::over(kFadeMs, style_.linearFades ? eng::Easing{} : eng::easing::outQuad)
+  auto o = eng::TweenOptions::over(kFadeMs, style_.linearFades ? eng::Easing{} : eng::easing::outQuad,
+                                   style_.fadeOutDelayMs)
                .set(eng::TweenProp::alpha, 0);
   o.onComplete = [](const eng::DisplayPtr& target) { std::static_pointer_cast<MiniGame>(target)->fadedOut(); };
   eng::transition().to(shared_from_this(), o);

@@ -62,6 +62,7 @@ class MiniGame : public eng::Group, public UpdateController {
   struct Style {
     bool linearFades = false;      // the class-built panels fade linearly
     bool removeWhenHidden = true;  // otherwise kept, invisible, for the next show
+    double fadeOutDelayMs = 0;     // hide frees the hero at once and fades out after this
   };
   MiniGame();
   void setStyle(Style style) { style_ = style; }
