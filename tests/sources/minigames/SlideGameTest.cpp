@@ -85,6 +85,7 @@ TEST_F(Slide, SolvedByTapsItReportsSuccessHalfASecondLaterAndGoes) {
   EXPECT_TRUE(game->correct());
   EXPECT_TRUE(game->disabled());
   const std::string frozen = game->timer->text();
+  tap(at(*game->backButton));  // the give-up button is still there, but the game is over
   ms(400);
   EXPECT_TRUE(reports.empty()) << "500 ms after the solving move";
   ms(150);
