@@ -95,6 +95,40 @@ add_custom_command(
 list(APPEND PICTURE_OUTPUTS ${TRAP_OUTPUTS} ${PAINTING_OUTPUTS})
 list(APPEND RESOURCE_OUTPUTS ${TRAP_OUTPUTS} ${PAINTING_OUTPUTS})
 
+# ---------------------------------------------------------------- the lock-picking panel, glass case
+# The pins, channels, cylinder and gears are drawn to the places in the panel's Layout.h.
+set(PICKLOCK_TOOL ${ART_TOOLS}/make_picklock.py)
+set(PICKLOCK_LAYOUT ${CMAKE_SOURCE_DIR}/sources/ui/minigames/PickLock/Layout.h)
+set(PICKLOCK_PICTURES images/picklock/MECHANIZM.png images/picklock/ZAMEK.png images/picklock/KOLKO1.png
+    images/picklock/KOLKO2.png images/picklock/KOLKO3.png images/picklock/WYTRYCH.png images/picklock/sprezyna.png
+    images/new_scene21/zamek/up1.png images/new_scene21/zamek/left.png images/new_scene21/zamek/right.png
+    images/scene21/gablota_zamknieta.png images/scene21/gablota_otwarta.png)
+foreach(n 1 2 3 4 5)
+  list(APPEND PICKLOCK_PICTURES images/picklock/${n}-1.png images/picklock/${n}-2.png)
+endforeach()
+list(TRANSFORM PICKLOCK_PICTURES PREPEND ${RES}/ OUTPUT_VARIABLE PICKLOCK_OUTPUTS)
+add_custom_command(
+  OUTPUT ${PICKLOCK_OUTPUTS}
+  COMMAND ${Python3_EXECUTABLE} ${PICKLOCK_TOOL} ${PICKLOCK_LAYOUT} ${CMAKE_BINARY_DIR}/picklock-art ${RES}
+  DEPENDS ${PICKLOCK_LAYOUT} ${PICKLOCK_TOOL} ${ART_TOOLS}/svgkit.py ${RASTER} ${ART}/palette.json
+  COMMENT "Lock-picking and glass case pictures")
+list(APPEND PICTURE_OUTPUTS ${PICKLOCK_OUTPUTS})
+list(APPEND RESOURCE_OUTPUTS ${PICKLOCK_OUTPUTS})
+
+# ---------------------------------------------------------------- the sliding puzzle, star bag
+set(SLIDE_TOOL ${ART_TOOLS}/make_slide.py)
+set(SLIDE_PICTURES images/UI/minigames/slide/tlo.png images/UI/minigames/slide/gradnient.png
+    images/UI/minigames/slide/bok.png images/UI/minigames/slide/1.jpg images/UI/minigames/slide/2.jpg
+    images/UI/minigames/slide/3.jpg images/new_scene21/skrzynka.png)
+list(TRANSFORM SLIDE_PICTURES PREPEND ${RES}/ OUTPUT_VARIABLE SLIDE_OUTPUTS)
+add_custom_command(
+  OUTPUT ${SLIDE_OUTPUTS}
+  COMMAND ${Python3_EXECUTABLE} ${SLIDE_TOOL} ${CMAKE_BINARY_DIR}/slide-art ${RES}
+  DEPENDS ${SLIDE_TOOL} ${ART_TOOLS}/svgkit.py ${RASTER} ${ART}/palette.json
+  COMMENT "Sliding puzzle and star bag pictures")
+list(APPEND PICTURE_OUTPUTS ${SLIDE_OUTPUTS})
+list(APPEND RESOURCE_OUTPUTS ${SLIDE_OUTPUTS})
+
 # ---------------------------------------------------------------- characters
 # art/characters/<name>/character.json says where the atlas and skeleton go.
 set(CHARACTER_TOOL ${ART_TOOLS}/character.py)
