@@ -169,7 +169,7 @@ GlBatch::~GlBatch() {
 
 namespace {
 bool g_reordering = true;
-bool g_leanInterpolation = true;
+bool g_fastPaths = true;
 // Keeps one pass's pending vertices within a few megabytes; past this everything pending draws.
 constexpr size_t kMaxPendingVertices = 1 << 18;
 
@@ -194,8 +194,8 @@ bool uvInside(const Vertex* v, int n) {
 
 void GlBatch::setReordering(bool on) { g_reordering = on; }
 bool GlBatch::reordering() { return g_reordering; }
-void GlBatch::setLeanInterpolation(bool on) { g_leanInterpolation = on; }
-bool GlBatch::leanInterpolation() { return g_leanInterpolation; }
+void GlBatch::setFastPaths(bool on) { g_fastPaths = on; }
+bool GlBatch::fastPaths() { return g_fastPaths; }
 
 void GlBatch::begin(int pw, int ph, float ox, float oy, float scale, bool flipY, bool opaque) {
   glViewport(0, 0, pw, ph);
@@ -299,6 +299,7 @@ GlBatch::Pending& GlBatch::batchFor(const Texture* texture, const Material& mate
   p.partCount = 0;
   p.idx.clear();
   p.smooth = false;
+  p.translucent = false;
   return p;
 }
 
@@ -320,7 +321,8 @@ void GlBatch::triangles(const Texture* texture, const Vertex* vertices, int vert
   if (verts_.size() + static_cast<size_t>(vertexCount) > kMaxPendingVertices) flush();
   // A packed picture draws from its page when clamping there gives what clamping the picture
   // alone would: coordinates inside the picture and no repeat.
-  const auto* packed = texture ? dynamic_cast<const GlTexture*>(texture) : nullptr;
+  const auto* picture = texture ? dynamic_cast<const GlTexture*>(texture) : nullptr;
+  const GlTexture* packed = picture;
   if (packed && (!packed->page() || packed->wrap != TextureWrap::Clamp || !uvInside(vertices, vertexCount)))
     packed = nullptr;
   if (material.blend == BlendMode::Custom) opaque_ = false;
@@ -332,6 +334,14 @@ void GlBatch::triangles(const Texture* texture, const Vertex* vertices, int vert
   Pending& batch = batchFor(packed ? packed->page() : texture, joined, bounds);
   batch.add(bounds);
   if (!batch.smooth && !trianglesOfOneColour(vertices, scratch_)) batch.smooth = true;
+  // Opaque: what it samples is opaque (a packed picture is sampled inside itself only, an
+  // unpacked one clamps or repeats its own pixels) and every vertex keeps full alpha.
+  if (!batch.translucent) {
+    bool opaque = joined.blend == BlendMode::Normal && !addAsNormal && stencil_.write == 0 &&
+                  (texture ? picture && picture->opaque() : true);
+    for (int i = 0; opaque && i < vertexCount; ++i) opaque = vertices[i].a == 255;
+    batch.translucent = !opaque;
+  }
   auto base = static_cast<uint32_t>(verts_.size());
   const uint8_t alphaOut = addAsNormal ? 0 : 255;
   float u0 = 0, v0 = 0, du = 1, dv = 1;
@@ -376,8 +386,14 @@ void GlBatch::applyState(const Pending& p, Applied& now) {
   }
   now.texture = tex;
 
-  // Blend.
+  // Blend: off for a batch of opaque draws.
   const Material& material = p.material;
+  const bool blending = p.translucent || !g_fastPaths || material.blend != BlendMode::Normal;
+  if (!now.blendSet || now.blending != blending) {
+    if (blending) glEnable(GL_BLEND);
+    else glDisable(GL_BLEND);
+    now.blending = blending;
+  }
   if (!now.blendSet || now.blend != material.blend ||
       (material.blend == BlendMode::Custom && !(now.factors == material.factors))) {
     switch (material.blend) {
@@ -406,7 +422,7 @@ void GlBatch::applyState(const Pending& p, Applied& now) {
 
   // Program and its effect amount.
   Program prog = programFor(material);
-  const Interpolation interpolation = !g_leanInterpolation ? Reference : p.smooth ? Smooth : Flat;
+  const Interpolation interpolation = !g_fastPaths ? Reference : p.smooth ? Smooth : Flat;
   const Shader& sh = shaders_[static_cast<int>(prog)][interpolation];
   if (!now.programSet || now.program != prog || now.interpolation != interpolation) {
     glUseProgram(sh.program);
@@ -465,6 +481,7 @@ void GlBatch::flush() {
     ++drawCalls;
     p.idx.clear();
   }
+  if (!now.blending) glEnable(GL_BLEND);
   glBindVertexArray(0);
   verts_.clear();
   used_ = 0;

@@ -22,6 +22,10 @@
 // very value. A triangle whose colour varies over its corners (a gradient) makes its batch
 // smooth.
 //
+// A batch whose draws are all opaque (normal blending, full alpha at every vertex, a solid
+// colour or a picture with no pixel below full alpha) is drawn with blending off: blending an
+// output alpha of 1 gives the source exactly, and software GL then never reads the target.
+//
 // On a target that is opaque everywhere (the frame, cleared to an opaque colour) an additive
 // draw joins the normal batches: drawn with normal blending and an output alpha of 0, it adds
 // its colour and leaves the alpha at 1, as additive blending does there. A custom blend may
@@ -49,10 +53,11 @@ class GlBatch : public DrawContext {
   // off gives plain runs, each draw with its own blend (tests compare both).
   static void setReordering(bool on);
   static bool reordering();
-  // The lean interpolation above, on by default; off interpolates everything perspective
-  // correct and smooth, as shaders do unqualified (tests compare both).
-  static void setLeanInterpolation(bool on);
-  static bool leanInterpolation();
+  // The lean interpolation and the unblended opaque batches above, on by default; off
+  // interpolates everything perspective correct and smooth, as shaders do unqualified, and
+  // blends every batch (tests compare both).
+  static void setFastPaths(bool on);
+  static bool fastPaths();
 
   GlBatch();
   ~GlBatch() override;
@@ -91,7 +96,8 @@ class GlBatch : public DrawContext {
     Box parts[kParts]{};
     int partCount = 0;
     std::vector<uint32_t> idx;
-    bool smooth = false;  // some triangle's corner colours differ
+    bool smooth = false;       // some triangle's corner colours differ
+    bool translucent = false;  // some draw may leave alpha below 1
     bool touches(const Box& b) const;
     void add(const Box& b);
   };
@@ -118,6 +124,7 @@ class GlBatch : public DrawContext {
   struct Applied {
     unsigned texture = 0;
     bool blendSet = false;
+    bool blending = true;
     BlendMode blend = BlendMode::Normal;
     BlendFactors factors;
     Program program = Program::Plain;

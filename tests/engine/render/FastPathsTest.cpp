@@ -1,6 +1,7 @@
-// The lean interpolation (no perspective division, one-colour triangles' colour passed flat)
-// must draw the very frame the unqualified shaders draw: each scene is drawn both ways and the
-// frames are compared byte for byte, alpha included.
+// The batcher's fast paths (no perspective division, one-colour triangles' colour passed flat,
+// opaque batches unblended) must draw the very frame the plain way draws (unqualified shaders,
+// every batch blended): each scene is drawn both ways and the frames are compared byte for
+// byte, alpha included.
 #include <GLES3/gl3.h>
 
 #include "RenderFixture.h"
@@ -47,14 +48,22 @@ class ColouredQuads : public DisplayObject {
   }
 };
 
-struct LeanOff {
-  LeanOff() { GlBatch::setLeanInterpolation(false); }
-  ~LeanOff() { GlBatch::setLeanInterpolation(true); }
+ImagePtr pic(const char* path, float x, float y, float size, float rotation) {
+  auto p = newImageRect(nullptr, path, size, size);
+  p->x = x;
+  p->y = y;
+  p->rotation = rotation;
+  return p;
+}
+
+struct FastPathsOff {
+  FastPathsOff() { GlBatch::setFastPaths(false); }
+  ~FastPathsOff() { GlBatch::setFastPaths(true); }
 };
 
 }  // namespace
 
-TEST_F(RenderTest, LeanInterpolationDrawsTheFrameOfTheUnqualifiedShaders) {
+TEST_F(RenderTest, FastPathsDrawTheFrameOfThePlainWay) {
   const Rgba8 teal{20, 160, 150, 200}, amber{230, 150, 20, 255};
   struct Scene {
     const char* name;
@@ -74,6 +83,21 @@ TEST_F(RenderTest, LeanInterpolationDrawsTheFrameOfTheUnqualifiedShaders) {
            p->fill = {1, 0.3f + (i % 4) * 0.2f, 0.8f, 1};
            p->material.blend = modes[i % 4];
          }
+       }},
+      {"pictures in textures of their own at full alpha: opaque ones over translucent ones, and one with a "
+       "transparent margin alone",
+       [this] {
+         PackingOff unpacked;
+         textures().clear();
+         pic("disc.png", 60, 60, 60, 0);
+         for (int i = 0; i < 6; ++i) {
+           pic("green.png", 160.0f + i * 50, 80, 40, 0)->alpha = 0.5f;
+           pic(i % 2 ? "red.png" : "halves.png", 170.0f + i * 50, 90, 36, i * 23.0f);
+         }
+         pic("red.png", 200, 220, 50, 45)->material.blend = BlendMode::Multiply;
+         auto tiled = pic("halves.png", 360, 240, 80, 30);
+         tiled->texture->wrap = TextureWrap::Repeat;
+         tiled->setTextureRect(-8, 0, 40, 8);
        }},
       {"exposure and brightness over a tinted picture",
        [] {
@@ -133,7 +157,7 @@ TEST_F(RenderTest, LeanInterpolationDrawsTheFrameOfTheUnqualifiedShaders) {
     s.build();
     std::vector<uint8_t> reference;
     {
-      LeanOff off;
+      FastPathsOff off;
       engine_->step();
       reference = grabFrame();
     }
