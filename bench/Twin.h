@@ -4,7 +4,9 @@
 // The benchmark's own time is ours; the counters give both times and the ratio ours/theirs.
 // Beside the wall time, each side's CPU time over all the process's threads (the software
 // rasteriser's included) is summed: on a machine crowded with other work the wall times
-// swing with the scheduler, the work done much less.
+// swing with the scheduler, the work done much less. The calling thread's own CPU time is
+// kept apart too: what the API calls cost there, while the software rasteriser's threads
+// account for the rest.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -30,12 +32,15 @@ class Twin {
     theirs_ += b.wall;
     oursCpu_ += a.cpu;
     theirsCpu_ += b.cpu;
+    oursMain_ += a.mainThread;
+    theirsMain_ += b.mainThread;
     ++rounds_;
     state.SetIterationTime(a.wall);
   }
 
   // Counters ours_ms, theirs_ms (mean per round) and ratio, labelled with `what`; the CPU
-  // times' ratio as cpu_ratio.
+  // times' ratio as cpu_ratio, and the calling thread's CPU time per round as ours_main_ms and
+  // theirs_main_ms.
   void report(benchmark::State& state, const std::string& what) const {
     if (rounds_ == 0) return;
     const double ratio = theirs_ > 0 ? ours_ / theirs_ : 0;
@@ -43,6 +48,8 @@ class Twin {
     state.counters["theirs_ms"] = 1e3 * theirs_ / rounds_;
     state.counters["ratio"] = ratio;
     state.counters["cpu_ratio"] = theirsCpu_ > 0 ? oursCpu_ / theirsCpu_ : 0;
+    state.counters["ours_main_ms"] = 1e3 * oursMain_ / rounds_;
+    state.counters["theirs_main_ms"] = 1e3 * theirsMain_ / rounds_;
     char label[160];
     std::snprintf(label, sizeof label, "%s %.3f", what.c_str(), ratio);
     state.SetLabel(label);
@@ -50,21 +57,22 @@ class Twin {
 
  private:
   struct Times {
-    double wall = 0, cpu = 0;
+    double wall = 0, cpu = 0, mainThread = 0;
   };
-  static double processCpu() {
+  static double cpuSeconds(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
   }
   template <class F>
   static Times seconds(F&& f) {
-    const double c0 = processCpu();
+    const double c0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID), m0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     auto t0 = std::chrono::steady_clock::now();
     f();
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), processCpu() - c0};
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(),
+            cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - c0, cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - m0};
   }
-  double ours_ = 0, theirs_ = 0, oursCpu_ = 0, theirsCpu_ = 0;
+  double ours_ = 0, theirs_ = 0, oursCpu_ = 0, theirsCpu_ = 0, oursMain_ = 0, theirsMain_ = 0;
   long rounds_ = 0;
 };
 

@@ -26,7 +26,9 @@
 #include "sources/base/UseSpot.h"
 #include "sources/scenes/foxForest.h"
 #include "sources/scenes/level/LevelScene.h"
+#include "sources/scenes/finale/Hatch.h"
 #include "sources/scenes/scene2.h"
+#include "sources/scenes/scene24.h"
 #include "sources/scenes/scene4.h"
 #include "sources/sharedData.h"
 #include "sources/ui/NewDialog/Class.h"
@@ -126,6 +128,30 @@ const Moment kMoments[] = {
        r.talk()->skipConfirmed();
        r.ms(1000);
        return true;
+     }},
+    // The finale: the hero, the professor and the two aliens talking beside the small ship.
+    {"scene24/ship_talk", names::kScene24, "left", [](Run& r) { return r.untilTalk(8000); }},
+    // The cable panel open over the ship, as the hatch's use opens it.
+    {"scene24/cable_panel", names::kScene24, "left",
+     [](Run& r) {
+       auto* finale = r.as<tiptoe::scenes::scene24>();
+       if (!finale || !finale->hatch || !r.untilTalk(8000)) return false;
+       r.talk()->skipConfirmed();
+       r.ms(200);
+       finale->hatch->use("gnome", nullptr);
+       r.ms(700);
+       return !finale->cablesPanel.expired();
+     }},
+    // The mothership over the ship with its beam bringing the parents down.
+    {"scene24/beam_down", names::kScene24, "left",
+     [](Run& r) {
+       auto* finale = r.as<tiptoe::scenes::scene24>();
+       if (!finale || !r.untilTalk(8000)) return false;
+       r.talk()->skipConfirmed();
+       r.ms(200);
+       finale->cablesClosed(true);
+       r.ms(7500 + 600);
+       return finale->beam && finale->beam->isVisible;
      }},
     // The closing screen with its pulsing badge.
     {"Demo/closing_screen", names::kDemo, "left", [](Run& r) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <string>
 
 #include "core/Log.h"
 #include "render/GlTexture.h"
@@ -13,33 +14,50 @@
 namespace eng {
 namespace {
 
-const char* kVertex = R"(#version 300 es
-layout(location = 0) in vec2 aPos;
+// The sources are put together per interpolation variant: after the version line comes the
+// extension a variant needs, and each varying gets its qualifier ("", "flat ", "noperspective "),
+// the same in both stages.
+struct Qualifiers {
+  std::string extension, uv, colour;
+};
+
+std::string vertexSource(const Qualifiers& q) {
+  return "#version 300 es\n" + q.extension + R"(layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aAlphaOut;
 uniform vec4 uProj;  // scale x, scale y, offset x, offset y
-out vec2 vUv;
-out vec4 vColor;
+)" + q.uv + "out vec2 vUv;\n" + q.colour + R"(out vec4 vColor;
 void main() {
   vUv = aUv;
   vColor = vec4(aColor.rgb * aColor.a, aColor.a * aAlphaOut);
   gl_Position = vec4(aPos * uProj.xy + uProj.zw, 0.0, 1.0);
 }
 )";
+}
 
 // One fragment program per effect, picked per batch, so the common path does nothing but
 // sample and tint (software GL pays for every instruction of every fragment).
-const char* kFragmentHead = R"(#version 300 es
-precision mediump float;
-in vec2 vUv;
-in vec4 vColor;
+std::string fragmentSource(const Qualifiers& q, const char* effect) {
+  return "#version 300 es\n" + q.extension + "precision mediump float;\n" + q.uv + "in vec2 vUv;\n" + q.colour +
+         R"(in vec4 vColor;
 uniform sampler2D uTex;
 uniform float uAmount;
 out vec4 outColor;
 void main() {
   vec4 c = texture(uTex, vUv) * vColor;
-)";
+)" + effect + "  outColor = c;\n}\n";
+}
+
+bool hasExtension(const char* name) {
+  GLint n = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &n);
+  for (GLint i = 0; i < n; ++i) {
+    const auto* e = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+    if (e && std::string(e) == name) return true;
+  }
+  return false;
+}
 
 // Indexed by GlBatch::Program.
 const char* kFragmentBody[] = {
@@ -87,19 +105,31 @@ GLuint link(GLuint vs, GLuint fs) {
 }  // namespace
 
 GlBatch::GlBatch() {
-  GLuint vs = compile(GL_VERTEX_SHADER, kVertex);
-  for (int i = 0; i < kPrograms; ++i) {
-    std::string src = std::string(kFragmentHead) + kFragmentBody[i] + "  outColor = c;\n}\n";
-    GLuint fs = compile(GL_FRAGMENT_SHADER, src.c_str());
-    Shader& sh = shaders_[i];
-    sh.program = link(vs, fs);
-    glDeleteShader(fs);
-    sh.uProj = glGetUniformLocation(sh.program, "uProj");
-    sh.uAmount = glGetUniformLocation(sh.program, "uAmount");
-    glUseProgram(sh.program);
-    glUniform1i(glGetUniformLocation(sh.program, "uTex"), 0);
+  // Every vertex has w = 1, so the perspective division changes nothing but costs software GL
+  // a division per fragment; without the extension the lean variants keep it.
+  const bool noPerspective = hasExtension("GL_NV_shader_noperspective_interpolation");
+  const std::string lean = noPerspective ? "noperspective " : "";
+  const std::string extension =
+      noPerspective ? "#extension GL_NV_shader_noperspective_interpolation : require\n" : "";
+  const Qualifiers qualifiers[kInterpolations] = {
+      {"", "", ""},                      // Reference
+      {extension, lean, lean},           // Smooth
+      {extension, lean, "flat "},        // Flat
+  };
+  for (int k = 0; k < kInterpolations; ++k) {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource(qualifiers[k]).c_str());
+    for (int i = 0; i < kPrograms; ++i) {
+      GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource(qualifiers[k], kFragmentBody[i]).c_str());
+      Shader& sh = shaders_[i][k];
+      sh.program = link(vs, fs);
+      glDeleteShader(fs);
+      sh.uProj = glGetUniformLocation(sh.program, "uProj");
+      sh.uAmount = glGetUniformLocation(sh.program, "uAmount");
+      glUseProgram(sh.program);
+      glUniform1i(glGetUniformLocation(sh.program, "uTex"), 0);
+    }
+    glDeleteShader(vs);
   }
-  glDeleteShader(vs);
 
   GLuint ids[2];
   glGenVertexArrays(1, &vao_);
@@ -133,15 +163,26 @@ GlBatch::~GlBatch() {
   glDeleteBuffers(2, bufs);
   glDeleteVertexArrays(1, &vao_);
   glDeleteTextures(1, &white_);
-  for (const Shader& sh : shaders_) glDeleteProgram(sh.program);
+  for (const auto& variants : shaders_)
+    for (const Shader& sh : variants) glDeleteProgram(sh.program);
 }
 
 namespace {
 bool g_reordering = true;
+bool g_fastPaths = true;
 // Keeps one pass's pending vertices within a few megabytes; past this everything pending draws.
 constexpr size_t kMaxPendingVertices = 1 << 18;
 
 float area(float x0, float y0, float x1, float y1) { return (x1 - x0) * (y1 - y0); }
+
+bool sameColour(const Vertex& a, const Vertex& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Whether each triangle (three indices each) has one colour at all its corners.
+bool trianglesOfOneColour(const Vertex* v, const std::vector<uint32_t>& idx) {
+  for (size_t i = 0; i + 2 < idx.size(); i += 3)
+    if (!sameColour(v[idx[i]], v[idx[i + 1]]) || !sameColour(v[idx[i]], v[idx[i + 2]])) return false;
+  return true;
+}
 
 bool uvInside(const Vertex* v, int n) {
   constexpr float lo = -1e-4f, hi = 1 + 1e-4f;
@@ -153,6 +194,8 @@ bool uvInside(const Vertex* v, int n) {
 
 void GlBatch::setReordering(bool on) { g_reordering = on; }
 bool GlBatch::reordering() { return g_reordering; }
+void GlBatch::setFastPaths(bool on) { g_fastPaths = on; }
+bool GlBatch::fastPaths() { return g_fastPaths; }
 
 void GlBatch::begin(int pw, int ph, float ox, float oy, float scale, bool flipY, bool opaque) {
   glViewport(0, 0, pw, ph);
@@ -162,10 +205,11 @@ void GlBatch::begin(int pw, int ph, float ox, float oy, float scale, bool flipY,
     proj[1] = sy;
     proj[3] = -1.0f - oy * sy;
   }
-  for (const Shader& sh : shaders_) {
-    glUseProgram(sh.program);
-    glUniform4fv(sh.uProj, 1, proj);
-  }
+  for (const auto& variants : shaders_)
+    for (const Shader& sh : variants) {
+      glUseProgram(sh.program);
+      glUniform4fv(sh.uProj, 1, proj);
+    }
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
@@ -254,6 +298,8 @@ GlBatch::Pending& GlBatch::batchFor(const Texture* texture, const Material& mate
   p.material = material;
   p.partCount = 0;
   p.idx.clear();
+  p.smooth = false;
+  p.translucent = false;
   return p;
 }
 
@@ -275,7 +321,8 @@ void GlBatch::triangles(const Texture* texture, const Vertex* vertices, int vert
   if (verts_.size() + static_cast<size_t>(vertexCount) > kMaxPendingVertices) flush();
   // A packed picture draws from its page when clamping there gives what clamping the picture
   // alone would: coordinates inside the picture and no repeat.
-  const auto* packed = texture ? dynamic_cast<const GlTexture*>(texture) : nullptr;
+  const auto* picture = texture ? dynamic_cast<const GlTexture*>(texture) : nullptr;
+  const GlTexture* packed = picture;
   if (packed && (!packed->page() || packed->wrap != TextureWrap::Clamp || !uvInside(vertices, vertexCount)))
     packed = nullptr;
   if (material.blend == BlendMode::Custom) opaque_ = false;
@@ -286,6 +333,15 @@ void GlBatch::triangles(const Texture* texture, const Vertex* vertices, int vert
   Box bounds = boundsOf(vertices, vertexCount);
   Pending& batch = batchFor(packed ? packed->page() : texture, joined, bounds);
   batch.add(bounds);
+  if (!batch.smooth && !trianglesOfOneColour(vertices, scratch_)) batch.smooth = true;
+  // Opaque: what it samples is opaque (a packed picture is sampled inside itself only, an
+  // unpacked one clamps or repeats its own pixels) and every vertex keeps full alpha.
+  if (!batch.translucent) {
+    bool opaque = joined.blend == BlendMode::Normal && !addAsNormal && stencil_.write == 0 &&
+                  (texture ? picture && picture->opaque() : true);
+    for (int i = 0; opaque && i < vertexCount; ++i) opaque = vertices[i].a == 255;
+    batch.translucent = !opaque;
+  }
   auto base = static_cast<uint32_t>(verts_.size());
   const uint8_t alphaOut = addAsNormal ? 0 : 255;
   float u0 = 0, v0 = 0, du = 1, dv = 1;
@@ -330,8 +386,14 @@ void GlBatch::applyState(const Pending& p, Applied& now) {
   }
   now.texture = tex;
 
-  // Blend.
+  // Blend: off for a batch of opaque draws.
   const Material& material = p.material;
+  const bool blending = p.translucent || !g_fastPaths || material.blend != BlendMode::Normal;
+  if (!now.blendSet || now.blending != blending) {
+    if (blending) glEnable(GL_BLEND);
+    else glDisable(GL_BLEND);
+    now.blending = blending;
+  }
   if (!now.blendSet || now.blend != material.blend ||
       (material.blend == BlendMode::Custom && !(now.factors == material.factors))) {
     switch (material.blend) {
@@ -360,10 +422,12 @@ void GlBatch::applyState(const Pending& p, Applied& now) {
 
   // Program and its effect amount.
   Program prog = programFor(material);
-  const Shader& sh = shaders_[static_cast<int>(prog)];
-  if (!now.programSet || now.program != prog) {
+  const Interpolation interpolation = !g_fastPaths ? Reference : p.smooth ? Smooth : Flat;
+  const Shader& sh = shaders_[static_cast<int>(prog)][interpolation];
+  if (!now.programSet || now.program != prog || now.interpolation != interpolation) {
     glUseProgram(sh.program);
     now.program = prog;
+    now.interpolation = interpolation;
     now.programSet = true;
   }
   if (prog == Program::Exposure || prog == Program::Brightness) glUniform1f(sh.uAmount, material.effectAmount);
@@ -417,6 +481,7 @@ void GlBatch::flush() {
     ++drawCalls;
     p.idx.clear();
   }
+  if (!now.blending) glEnable(GL_BLEND);
   glBindVertexArray(0);
   verts_.clear();
   used_ = 0;

@@ -15,6 +15,17 @@
 //   brightness: rgb + amount * a   (the straight colour plus `amount`)
 // Custom blend factors are applied as given to that premultiplied output.
 //
+// Interpolation is kept lean for software GL, which pays for it per fragment: coordinates and
+// colours without the perspective division (every vertex has w = 1, so it changes nothing),
+// and a batch whose triangles each have one colour at all three corners gets that colour flat,
+// neither set up nor interpolated per fragment; smooth interpolation of a constant gives that
+// very value. A triangle whose colour varies over its corners (a gradient) makes its batch
+// smooth.
+//
+// A batch whose draws are all opaque (normal blending, full alpha at every vertex, a solid
+// colour or a picture with no pixel below full alpha) is drawn with blending off: blending an
+// output alpha of 1 gives the source exactly, and software GL then never reads the target.
+//
 // On a target that is opaque everywhere (the frame, cleared to an opaque colour) an additive
 // draw joins the normal batches: drawn with normal blending and an output alpha of 0, it adds
 // its colour and leaves the alpha at 1, as additive blending does there. A custom blend may
@@ -42,6 +53,11 @@ class GlBatch : public DrawContext {
   // off gives plain runs, each draw with its own blend (tests compare both).
   static void setReordering(bool on);
   static bool reordering();
+  // The lean interpolation and the unblended opaque batches above, on by default; off
+  // interpolates everything perspective correct and smooth, as shaders do unqualified, and
+  // blends every batch (tests compare both).
+  static void setFastPaths(bool on);
+  static bool fastPaths();
 
   GlBatch();
   ~GlBatch() override;
@@ -80,6 +96,8 @@ class GlBatch : public DrawContext {
     Box parts[kParts]{};
     int partCount = 0;
     std::vector<uint32_t> idx;
+    bool smooth = false;       // some triangle's corner colours differ
+    bool translucent = false;  // some draw may leave alpha below 1
     bool touches(const Box& b) const;
     void add(const Box& b);
   };
@@ -93,9 +111,11 @@ class GlBatch : public DrawContext {
   Box boundsOf(const Vertex* vertices, int vertexCount) const;
   Pending& batchFor(const Texture* texture, const Material& material, const Box& bounds);
   void flush();
-  // One GL program per effect; the batch's material (and the stencil writing) picks it.
+  // One GL program per effect; the batch's material (and the stencil writing) picks it, each
+  // in three variants of interpolation: unqualified, lean smooth and lean with a flat colour.
   enum class Program { Plain, Exposure, Brightness, MaskWrite };
   static constexpr int kPrograms = 4;
+  enum Interpolation { Reference, Smooth, Flat, kInterpolations };
   struct Shader {
     unsigned program = 0;
     int uProj = -1, uAmount = -1;
@@ -104,15 +124,17 @@ class GlBatch : public DrawContext {
   struct Applied {
     unsigned texture = 0;
     bool blendSet = false;
+    bool blending = true;
     BlendMode blend = BlendMode::Normal;
     BlendFactors factors;
     Program program = Program::Plain;
+    Interpolation interpolation = Reference;
     bool programSet = false;
   };
   Program programFor(const Material& m) const;
   void applyState(const Pending& p, Applied& now);
   void applyStencil();
-  Shader shaders_[kPrograms];
+  Shader shaders_[kPrograms][kInterpolations];
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
   std::vector<GpuVertex> verts_;  // of every pending batch
   std::vector<Pending> pending_;  // the first used_ are pending, in drawing order

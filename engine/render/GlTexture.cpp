@@ -17,8 +17,10 @@ GlTexture::GlTexture(int w, int h, std::vector<uint8_t> rgba, std::string lbl) :
   height = h;
   label = std::move(lbl);
   premultiplied = true;
+  opaque_ = w > 0 && h > 0 && pixels_.size() >= static_cast<size_t>(w) * h * 4;
   for (size_t i = 0; i + 3 < pixels_.size(); i += 4) {
     unsigned a = pixels_[i + 3];
+    opaque_ = opaque_ && a == 255;
     for (int c = 0; c < 3; ++c) pixels_[i + c] = static_cast<uint8_t>((pixels_[i + c] * a + 127) / 255);
   }
 }

@@ -23,6 +23,10 @@ class GlTexture : public Texture {
   // then on draws that clamp and stay inside the picture take it from the page, so pictures
   // of many textures share a batch.
   void packInto(GlTexture* page, std::shared_ptr<GlTexture> keepAlive, int x, int y);
+  // Whether every pixel is fully opaque (known for pictures made from pixels; false for
+  // render targets and updatable textures).
+  bool opaque() const { return opaque_; }
+
   // The page this picture is packed into, or null; and its place there in page coordinates.
   GlTexture* page() const { return page_.get(); }
   float pageU0 = 0, pageV0 = 0, pageU1 = 1, pageV1 = 1;
@@ -44,6 +48,7 @@ class GlTexture : public Texture {
   std::shared_ptr<GlTexture> page_;
   std::vector<uint8_t> pixels_;
   bool updatable_ = false;
+  bool opaque_ = false;
   int dirtyFrom_ = 0, dirtyTo_ = 0;  // rows written since the last upload
   unsigned id_ = 0;
   long generation_ = -1;
