@@ -10,11 +10,13 @@ inline constexpr const char* kIntro = "sources/scenes/Intro";
 inline constexpr const char* kSettings = "sources/scenes/settings";
 inline constexpr const char* kFirstForest = "sources/scenes/firstForest";
 inline constexpr const char* kFoxForest = "sources/scenes/foxForest";
+inline constexpr const char* kScene1 = "sources/scenes/scene1";
 inline constexpr const char* kScene2 = "sources/scenes/scene2";
 inline constexpr const char* kScene3 = "sources/scenes/scene3";
 inline constexpr const char* kScene4 = "sources/scenes/scene4";
 inline constexpr const char* kScene5 = "sources/scenes/scene5";
 inline constexpr const char* kDemo = "sources/scenes/Demo";
+inline constexpr const char* kScene23 = "sources/scenes/scene23";
 inline constexpr const char* kScene24 = "sources/scenes/scene24";
 inline constexpr const char* kEndScene = "sources/scenes/EndScene";
 // What the ending asks for last; no scene of this edition has the name.

@@ -15,6 +15,7 @@
 #include "sources/scenes/scene3.h"
 #include "sources/scenes/scene4.h"
 #include "sources/scenes/scene5.h"
+#include "sources/scenes/scene23.h"
 #include "sources/scenes/scene24.h"
 #include "sources/scenes/settings.h"
 
@@ -63,6 +64,7 @@ std::vector<SceneRow> makeTable() {
       {"sources/scenes/scene19", {}, 0, 0, false, true, kPlay},
       {"sources/scenes/scene21", {}, 0, 12, false, true, kPlay},
       {"sources/scenes/scene22", {}, 0, 13, false, false, kPlay},
+      {names::kScene23, base<scene23>(), 0, 0, false, false, kPlay},
       {names::kScene24, base<scene24>(), 0, 14, false, false, kPlay},
       {names::kEndScene, base<EndScene>(), 0, 15, false, false, kPlay},
   };
