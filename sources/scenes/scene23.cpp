@@ -9,7 +9,7 @@
 #include "sources/other/interactive_item.h"
 #include "sources/scenes/MenuCommon.h"
 #include "sources/scenes/SceneNames.h"
-#include "sources/scenes/level/UseSpot.h"
+#include "sources/base/UseSpot.h"
 #include "sources/sharedData.h"
 #include "sources/ui/Dialog/Dialog.h"
 #include "sources/ui/SummaryPanel/Panel.h"
@@ -90,38 +90,38 @@ void scene23::buildItems() {
     return spot;
   };
   leftTree = treeSpot(cx() - 252, leftTreePicture);
-  leftTree->onUse = [this] {
+  leftTree->onUse = [this](auto&, auto&) {
     useLeftTree();
     return false;
   };
   rightTree = treeSpot(cx() + 30, rightTreePicture);
-  rightTree->onUse = [this] {
+  rightTree->onUse = [this](auto&, auto&) {
     useRightTree();
     return false;
   };
 
   umbrella = place(kUmbrella, cx() + 50, cy() + 15, s);
-  umbrella->onUse = [this] {
+  umbrella->onUse = [this](auto&, auto&) {
     takeUmbrella();
     return true;
   };
 
   resin = place(kResin, cx() + 200, cy() + 100, s);
   if (auto item = resin->iparent()) item->requiredItem = RequiredItem{kGlassesItem, kGlasses};
-  resin->onUse = [this] {
+  resin->onUse = [this](auto&, auto&) {
     useResin();
     return false;
   };
 
   mole = place(kMole, cx() - 90, cy() + 100, s);
   if (auto item = mole->iparent()) item->shineIntensity = 1.3;
-  mole->onUse = [this] {
+  mole->onUse = [this](auto&, auto&) {
     askMole();
     return false;
   };
 
   fox = place(kFox, cx() + 330, cy() + 110, s);
-  fox->onUse = [this] {
+  fox->onUse = [this](auto&, auto&) {
     useFox();
     return foxTraded;
   };

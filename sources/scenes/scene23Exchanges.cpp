@@ -7,7 +7,7 @@
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/effects/easing/sin.h"
 #include "sources/other/interactive_item.h"
-#include "sources/scenes/level/UseSpot.h"
+#include "sources/base/UseSpot.h"
 #include "sources/scenes/scene23.h"
 #include "sources/sharedData.h"
 #include "sources/ui/Dialog/Dialog.h"
@@ -108,7 +108,7 @@ void scene23::askMole() {
       moleBubble.reset();
       if (alive(mole)) {
         if (auto item = mole->iparent()) item->requiredItem = RequiredItem{kUmbrellaItem, kUmbrella};
-        mole->onUse = [this] {
+        mole->onUse = [this](auto&, auto&) {
           giveMoleUmbrella();
           return true;
         };
@@ -162,7 +162,7 @@ void scene23::giveMoleUmbrella() {
 void scene23::moleGivesGlasses() {
   if (alive(glasses) || !alive(mole)) return;
   glasses = place(kGlasses, mole->x + 30, mole->y + 10, 0.1f);
-  glasses->onUse = [this] {
+  glasses->onUse = [this](auto&, auto&) {
     takeGlasses();
     return true;
   };
@@ -226,7 +226,7 @@ void scene23::useFox() {
 void scene23::foxGivesNuts() {
   if (alive(nuts) || !alive(fox)) return;
   nuts = place(kAcorns, fox->x - 20, fox->y - 5, 0.08f);
-  nuts->onUse = [this] {
+  nuts->onUse = [this](auto&, auto&) {
     takeNuts();
     return true;
   };

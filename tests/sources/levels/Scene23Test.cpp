@@ -20,7 +20,7 @@
 #include "sources/characters/gnome/Gnome.h"
 #include "sources/other/interactive_item.h"
 #include "sources/scenes/SceneNames.h"
-#include "sources/scenes/level/UseSpot.h"
+#include "sources/base/UseSpot.h"
 #include "sources/scenes/scene23.h"
 #include "sources/sharedData.h"
 #include "sources/ui/Dialog/Dialog.h"
