@@ -129,6 +129,25 @@ add_custom_command(
 list(APPEND PICTURE_OUTPUTS ${SLIDE_OUTPUTS})
 list(APPEND RESOURCE_OUTPUTS ${SLIDE_OUTPUTS})
 
+# ---------------------------------------------------------------- the old forest and the parallax test scene
+# The parallax test scene's four layers and the old level-1 forest's own pictures and polygon
+# sheets, drawn by one script.
+set(OLDFOREST_TOOL ${ART_TOOLS}/make_oldforest.py)
+set(OLDFOREST_FILES "images/tlo-88024.png" "images/drzewa tyl-97990.png"
+    "images/drzewa - pierwszy plan-78968.png" "images/krzaki przód-85737.png"
+    images/scene1/llllas.png images/scene1/drzewa_przod.png images/scene1/tlo_2.jpg
+    images/scene1/paprotka.png images/scene1/trapBottom.png images/scene1/trapTop.png
+    images/UI/dialog/scene1/1.png images/UI/dialog/scene1/2.png
+    images/scene1/llllas.plist images/scene1/ramka.plist)
+list(TRANSFORM OLDFOREST_FILES PREPEND ${RES}/ OUTPUT_VARIABLE OLDFOREST_OUTPUTS)
+add_custom_command(
+  OUTPUT ${OLDFOREST_OUTPUTS}
+  COMMAND ${Python3_EXECUTABLE} ${OLDFOREST_TOOL} ${CMAKE_BINARY_DIR}/oldforest-art ${RES}
+  DEPENDS ${OLDFOREST_TOOL} ${ART_TOOLS}/svgkit.py ${ART_TOOLS}/make_scenes.py ${RASTER} ${ART}/palette.json
+  COMMENT "Old forest and parallax test scene pictures")
+list(APPEND PICTURE_OUTPUTS ${OLDFOREST_OUTPUTS})
+list(APPEND RESOURCE_OUTPUTS ${OLDFOREST_OUTPUTS})
+
 # ---------------------------------------------------------------- characters
 # art/characters/<name>/character.json says where the atlas and skeleton go.
 set(CHARACTER_TOOL ${ART_TOOLS}/character.py)

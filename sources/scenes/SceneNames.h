@@ -10,7 +10,9 @@ inline constexpr const char* kIntro = "sources/scenes/Intro";
 inline constexpr const char* kSettings = "sources/scenes/settings";
 inline constexpr const char* kFirstForest = "sources/scenes/firstForest";
 inline constexpr const char* kFoxForest = "sources/scenes/foxForest";
+// The old level-1 forest and the parallax test scene: only the scene step reaches them.
 inline constexpr const char* kScene1 = "sources/scenes/scene1";
+inline constexpr const char* kParalaxScene = "sources/scenes/paralax_scene";
 inline constexpr const char* kScene2 = "sources/scenes/scene2";
 inline constexpr const char* kScene3 = "sources/scenes/scene3";
 inline constexpr const char* kScene4 = "sources/scenes/scene4";

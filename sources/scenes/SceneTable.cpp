@@ -11,6 +11,8 @@
 #include "sources/scenes/gotcha_scene.h"
 #include "sources/scenes/menu.h"
 #include "sources/scenes/menu2.h"
+#include "sources/scenes/paralax_scene.h"
+#include "sources/scenes/scene1.h"
 #include "sources/scenes/scene2.h"
 #include "sources/scenes/scene3.h"
 #include "sources/scenes/scene4.h"
@@ -43,7 +45,8 @@ std::vector<SceneRow> makeTable() {
 
       {names::kFirstForest, base<firstForest>(), 0, 1, true, false, kPlay},
       {names::kFoxForest, base<foxForest>(), 0, 0, false, false, kPlay},
-      {"sources/scenes/scene1", {}, 1, 0, false, false, kPlay},
+      {names::kScene1, base<scene1>(), 1, 0, false, false, kPlay},
+      {names::kParalaxScene, base<paralax_scene>(), 0, 0, false, false, kPlay},
       {names::kScene2, base<scene2>(), 2, 2, true, false, kPlay},
       {names::kScene3, base<scene3>(), 2, 0, false, false, kPlay},
       {names::kScene4, base<scene4>(), 3, 3, true, true, kPlay},

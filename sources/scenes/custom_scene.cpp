@@ -90,6 +90,7 @@ void CustomScene::buildNow(eng::SceneEvent& createEvent) {
   if (willShowFlag) {
     willShowFlag = false;
     willShow(willShowEvent);
+    game_state::openExitIfDone(boundLevel, eng::composer().currentName(), [this] { openExit(); });
   }
   if (didShowFlag) {
     didShowFlag = false;
@@ -127,12 +128,15 @@ void CustomScene::showLoadingOverlay() {
 
 void CustomScene::show(eng::SceneEvent& e) {
   if (e.phase == "will") {
-    if (created) willShow(e);
-    else {
+    // A finished level's exit opens after willShow has placed the walls; on the first build
+    // willShow runs later, and the exit with it.
+    if (created) {
+      willShow(e);
+      game_state::openExitIfDone(boundLevel, eng::composer().currentName(), [this] { openExit(); });
+    } else {
       willShowFlag = true;
       willShowEvent = e;
     }
-    game_state::openExitIfDone(boundLevel, eng::composer().currentName(), [this] { openExit(); });
     startFrameLoop();
     return;
   }

@@ -309,6 +309,21 @@ TEST_F(SceneBase, FreshWallsStaySolidThroughABlockAndRestore) {
   EXPECT_FALSE(physics.body(*shared.rightWall).isSensor());
 }
 
+TEST_F(SceneBase, AFinishedLevelsExitOpensAfterTheFirstWillShowHasPlacedTheWalls) {
+  scenes.gotoScene("sources/scenes/scene2");
+  engine.advanceMs(120);
+  scene("sources/scenes/scene2")->finishTask("free_bird");
+  journal.clear();
+  scenes.gotoScene("sources/scenes/scene3");  // built now, behind its loading picture
+  engine.advanceMs(120);
+  auto at = [&](const std::string& what) { return std::find(journal.begin(), journal.end(), what) - journal.begin(); };
+  const auto willShow = at("sources/scenes/scene3 willShow:"), openExit = at("sources/scenes/scene3 openExit");
+  ASSERT_LT(willShow, static_cast<long>(journal.size()));
+  ASSERT_LT(openExit, static_cast<long>(journal.size()));
+  EXPECT_LT(willShow, openExit) << "a willShow that closes the walls must not undo the open exit";
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "sources/scenes/scene3 openExit"), 1);
+}
+
 TEST_F(SceneBase, FinishingTheLastTaskOpensTheExitOnlyInTheExitScene) {
   // Story level 2 runs scene2 then scene3 and has the one task "free_bird".
   scenes.gotoScene("sources/scenes/scene2");
