@@ -1,15 +1,24 @@
 #pragma once
 #include <functional>
+#include <source_location>
 #include <string>
 
 namespace eng {
 
 // Plain log lines: printed to stdout and passed to every sink (console mirror, test driver).
-void log(const std::string& line);
+// The call's place comes along for the sinks that want to know who logged.
+void log(const std::string& line, std::source_location where = std::source_location::current());
 using LogSink = std::function<void(const std::string&)>;
 int addLogSink(LogSink sink);
 void removeLogSink(int id);
+// A sink that also hears the source that logged the line: its file under the source tree,
+// without the extension ("sources/ui/AlertBox/AlertBox"); "?" when that cannot be told.
+using SourceLogSink = std::function<void(const std::string& line, const std::string& source)>;
+int addSourceLogSink(SourceLogSink sink);
 // Silences stdout (sinks still hear every line); for noisy tests.
 void setLogEcho(bool on);
+
+// The source name of a file path, as a SourceLogSink hears it.
+std::string logSourceName(const char* file);
 
 }  // namespace eng
