@@ -28,7 +28,7 @@ std::string logSourceName(const char* file) {
   return f.empty() ? "?" : f;
 }
 
-void log(const std::string& line, std::source_location where) {
+void log(const std::string& line, const char* sourceFile) {
   if (echo) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
@@ -41,7 +41,7 @@ void log(const std::string& line, std::source_location where) {
       (*plain)(line);
       continue;
     }
-    if (source.empty()) source = logSourceName(where.file_name());
+    if (source.empty()) source = logSourceName(sourceFile);
     std::get<SourceLogSink>(s)(line, source);
   }
 }

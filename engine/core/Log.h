@@ -1,13 +1,13 @@
 #pragma once
 #include <functional>
-#include <source_location>
 #include <string>
 
 namespace eng {
 
 // Plain log lines: printed to stdout and passed to every sink (console mirror, test driver).
-// The call's place comes along for the sinks that want to know who logged.
-void log(const std::string& line, std::source_location where = std::source_location::current());
+// The calling file comes along for the sinks that want to know who logged (__builtin_FILE,
+// which both compilers evaluate at the call).
+void log(const std::string& line, const char* sourceFile = __builtin_FILE());
 using LogSink = std::function<void(const std::string&)>;
 int addLogSink(LogSink sink);
 void removeLogSink(int id);
