@@ -81,7 +81,7 @@ std::optional<std::string> countdown(std::weak_ptr<CountdownTimer>& current, con
 
 std::optional<std::string> metrics(const Console::Words& w) {
   if (w.size() != 2 || w[1] != "metrics") return "Usage: display metrics";
-  DisplayParams p = getDisplayParams();
+  devtools::DisplayParams p = devtools::getDisplayParams();
   char text[160];
   std::snprintf(text, sizeof text, "%gx%g from (%g, %g), centre (%g, %g), centerXY %.2f", p.width, p.height,
                 p.originX, p.originY, p.centerX, p.centerY, p.centerXY);

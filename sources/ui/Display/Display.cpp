@@ -1,20 +1,12 @@
 #include "sources/ui/Display/Display.h"
 
-#include "core/Engine.h"
-
-namespace tiptoe {
+namespace tiptoe::devtools {
 
 DisplayParams getDisplayParams() {
-  const auto& m = eng::display();
   DisplayParams p;
-  p.width = m.actualContentWidth;
-  p.height = m.actualContentHeight;
-  p.originX = m.screenOriginX;
-  p.originY = m.screenOriginY;
-  p.centerX = m.centerX();
-  p.centerY = m.centerY();
+  static_cast<tiptoe::DisplayParams&>(p) = tiptoe::getDisplayParams();
   p.centerXY = p.centerY != 0 ? p.centerX / p.centerY : 0;
   return p;
 }
 
-}  // namespace tiptoe
+}  // namespace tiptoe::devtools

@@ -1,12 +1,15 @@
 #pragma once
-// The visible content area, for developer tools: its size, its top-left corner, the content
-// centre and the centre's x over its y.
-namespace tiptoe {
+// The display metrics of the developer tools: the record of sources/base/Display (the visible
+// area's size, its top-left corner, the content centre) with one more figure, the centre's x
+// over its y.
+#include "sources/base/Display.h"
 
-struct DisplayParams {
-  float width = 0, height = 0, originX = 0, originY = 0, centerX = 0, centerY = 0, centerXY = 0;
+namespace tiptoe::devtools {
+
+struct DisplayParams : tiptoe::DisplayParams {
+  float centerXY = 0;
 };
 
 DisplayParams getDisplayParams();
 
-}  // namespace tiptoe
+}  // namespace tiptoe::devtools

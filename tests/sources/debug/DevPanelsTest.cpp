@@ -245,7 +245,7 @@ TEST_F(DevPanels, ARemovedCountdownStopsItsPulseAndSaysSo) {
 }
 
 TEST_F(DevPanels, DisplayMetricsOfTheContentArea) {
-  DisplayParams p = getDisplayParams();
+  devtools::DisplayParams p = devtools::getDisplayParams();
   EXPECT_FLOAT_EQ(p.width, 480);
   EXPECT_FLOAT_EQ(p.height, 320);
   EXPECT_FLOAT_EQ(p.centerXY, 1.5f);
