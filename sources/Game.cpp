@@ -14,10 +14,12 @@
 #include "sources/Debug/Parse.h"
 #include "sources/sharedData.h"
 #include "sources/base/Translator/Class.h"
+#include "sources/ui/Debug/DevTools.h"
 
 namespace tiptoe {
 
-Game::Game(eng::EngineConfig config) : engine_(std::make_unique<eng::Engine>(std::move(config))) {
+Game::Game(eng::EngineConfig config, bool developer)
+    : engine_(std::make_unique<eng::Engine>(std::move(config))), developer_(developer) {
   eng::renderer();
   installPlaceholderSizes(*engine_);
   engine_->service<eng::Input>();
@@ -38,11 +40,14 @@ Game::~Game() {
 }
 
 void Game::launch() {
+  // Read by the application object when it loads.
+  if (developer_) sharedData().environment = "DEV";
   AppDelegate& app = appDelegate();
   app.init();
   if (app.hasModule("ParseDebug")) app.getModule<ParseDebug>("ParseDebug").init();
   app.language = chooseLanguage(eng::device().preferredLanguage());
   app.getModule<Translator>("Translator").setCurrentLanguage(app.language);
+  if (app.environment() == "DEV") installDevTools();
   launched_ = true;
 }
 
@@ -51,8 +56,8 @@ eng::EngineConfig launchConfig() {
   return config::engineConfig(headless && std::strcmp(headless, "1") == 0);
 }
 
-int runGame(eng::EngineConfig config) {
-  Game game(std::move(config));
+int runGame(eng::EngineConfig config, bool developer) {
+  Game game(std::move(config), developer);
   game.run();
   return 0;
 }

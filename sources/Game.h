@@ -9,7 +9,9 @@ namespace tiptoe {
 
 class Game {
  public:
-  explicit Game(eng::EngineConfig config);
+  // `developer`: the developer's build of the run (environment "DEV": the build label, the
+  // frame-rate counter and, when the settings allow it, the console; sources/ui/Debug/DevTools.h).
+  explicit Game(eng::EngineConfig config, bool developer = false);
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -26,11 +28,15 @@ class Game {
   void launch();
   std::unique_ptr<eng::Engine> engine_;
   bool launched_ = false;
+  bool developer_ = false;
 };
 
 // The desktop configuration; headless when the developer switch TIPTOE_HEADLESS=1 is set.
 eng::EngineConfig launchConfig();
 
-int runGame(eng::EngineConfig config);
+int runGame(eng::EngineConfig config, bool developer = false);
+
+// The developer switch of the game and the driver on a command line.
+inline constexpr const char* kDeveloperSwitch = "--dev";
 
 }  // namespace tiptoe

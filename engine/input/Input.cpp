@@ -14,7 +14,40 @@ Input::Input(Engine& engine) : engine_(engine) {
   hook_ = engine_.addFrameHook(Phase::Input, [this] { pump(); });
 }
 
-Input::~Input() { engine_.removeFrameHook(hook_); }
+Input::~Input() {
+  engine_.removeFrameHook(hook_);
+  if (textReceiver_ && SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+}
+
+void Input::beginTextInput(TextReceiver receiver) {
+  textReceiver_ = std::move(receiver);
+  if (textReceiver_ && SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
+}
+
+void Input::endTextInput() {
+  if (!textReceiver_) return;
+  textReceiver_ = nullptr;
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+}
+
+bool Input::injectText(const std::string& utf8) {
+  if (!textReceiver_ || utf8.empty()) return false;
+  TextReceiver r = textReceiver_;  // it may end the entry while it runs
+  r({"text", utf8});
+  return true;
+}
+
+bool Input::textKey(const std::string& keyName) {
+  const char* kind = keyName == "return" || keyName == "keypad enter" ? "submit"
+                     : keyName == "backspace"                        ? "backspace"
+                     : keyName == "escape"                           ? "cancel"
+                                                                     : nullptr;
+  if (kind) {
+    TextReceiver r = textReceiver_;
+    r({kind, {}});
+  }
+  return true;
+}
 
 void Input::pump() {
   if (!started_) {
@@ -129,9 +162,13 @@ bool Input::handleSdlEvent(const SDL_Event& ev) {
     case SDL_APP_DIDENTERFOREGROUND:
       toForeground();
       return true;
+    case SDL_TEXTINPUT:
+      return injectText(ev.text.text);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (ev.key.repeat) return true;
+      // Held backspace repeats while typing, as in any text field.
+      if (ev.key.repeat && !(textReceiver_ && ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_BACKSPACE))
+        return true;
       return injectKey(ev.type == SDL_KEYDOWN ? "down" : "up", keyNameFor(ev.key.keysym.sym));
     case SDL_MOUSEBUTTONDOWN:
       if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) return false;
@@ -171,6 +208,7 @@ bool Input::handleSdlEvent(const SDL_Event& ev) {
 }
 
 bool Input::injectKey(const std::string& phase, const std::string& keyName) {
+  if (textReceiver_ && phase == "down") return textKey(keyName);
   Event e;
   e.name = "key";
   e.phase = phase;

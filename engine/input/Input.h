@@ -11,6 +11,12 @@
 // "applicationSuspend" (minimised, or the platform's background event), "applicationResume"
 // (restored, or the platform's foreground event; the window merely regaining the focus is
 // not a return) or "applicationExit".
+//
+// Text entry (what a native text field needs): while a receiver is set, SDL's text input is on
+// and the typed text and the editing keys go to the receiver instead of the runtime: "text"
+// with the typed UTF-8, "backspace", "submit" (Return or the keypad's Enter) and "cancel"
+// (Escape). Other key downs are swallowed, so typing never moves the hero; key ups still pass,
+// so no key stays held.
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,6 +41,18 @@ class Input {
   // Synthetic window event, as the window would send it: "focusLost", "focusGained",
   // "minimized", "restored". False for any other name (nothing happens then).
   bool injectWindow(const std::string& event);
+
+  struct TextInputEvent {
+    std::string kind;  // "text", "backspace", "submit", "cancel"
+    std::string text;  // the typed UTF-8 ("text" only)
+  };
+  using TextReceiver = std::function<void(const TextInputEvent&)>;
+  // Replaces any receiver there was. The receiver may end the text entry from inside.
+  void beginTextInput(TextReceiver receiver);
+  void endTextInput();
+  bool textInputActive() const { return static_cast<bool>(textReceiver_); }
+  // Typed text, as SDL's text event brings it; false when no receiver listens.
+  bool injectText(const std::string& utf8);
 
   void setFocus(DisplayObject* obj, int64_t id);
   void releaseFocus(DisplayObject* obj, int64_t id = -1);  // -1: every id the object holds
@@ -63,12 +81,14 @@ class Input {
   bool deliverTo(DisplayObject* obj, TouchEvent& ev);
   void collectHits(const DisplayPtr& obj, Vec2 p, std::vector<DisplayObject*>& leaves);
   Vec2 windowToContent(float wx, float wy) const;
+  bool textKey(const std::string& keyName);
 
   Engine& engine_;
   Engine::HookId hook_ = 0;
   std::map<int64_t, DisplayWeak> focus_;
   std::map<int64_t, Active> active_;
   bool started_ = false, suspended_ = false, mouseDown_ = false;
+  TextReceiver textReceiver_;
 };
 
 inline Input& input() { return Engine::current().service<Input>(); }

@@ -31,17 +31,66 @@ void dropListener(ListenerList& list, Physics::ListenerId id, bool& found) {
 
 }  // namespace
 
+// The hybrid drawing: a leaf that emits the outlines as thin quads in content space.
+class Physics::OutlineLayer : public DisplayObject {
+ public:
+  explicit OutlineLayer(const Physics* physics) : physics_(physics) { name = "physicsOutlines"; }
+  const Physics* physics_;  // cleared when the physics goes first
+
+  void draw(DrawContext& ctx, const Affine&, float alpha) const override {
+    if (!physics_) return;
+    std::vector<Vertex> v;
+    physics_->drawOutlines([&](Vec2 a, Vec2 b, Color c) {
+      float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
+      if (len <= 0) return;
+      // Half a unit to each side of the segment.
+      float nx = -dy / len * 0.5f, ny = dx / len * 0.5f;
+      auto byte = [](float f) { return static_cast<uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255 + 0.5f); };
+      uint8_t r = byte(c.r), g = byte(c.g), bl = byte(c.b), al = byte(c.a * alpha);
+      Vec2 q[4] = {{a.x + nx, a.y + ny}, {a.x - nx, a.y - ny}, {b.x - nx, b.y - ny}, {b.x + nx, b.y + ny}};
+      for (int i : {0, 1, 2, 0, 2, 3}) v.push_back({q[i].x, q[i].y, 0, 0, r, g, bl, al});
+    });
+    // Triangle lists without indices; chunks keep each draw far below 16-bit limits.
+    constexpr size_t kChunk = 6 * 4096;
+    for (size_t at = 0; at < v.size(); at += kChunk) {
+      int n = static_cast<int>(std::min(kChunk, v.size() - at));
+      ctx.triangles(nullptr, v.data() + at, n, nullptr, 0, material);
+    }
+  }
+};
+
 Physics::Physics(Engine& engine) : engine_(engine), world_(std::make_unique<PhysicsWorld>(engine)) {
   hook_ = engine_.addFrameHook(
       Phase::Physics, [this] {
         if (running_) step();
+        if (outlineLayer_) {
+          if (outlineLayer_->removed()) outlineLayer_.reset();
+          else outlineLayer_->toFront();
+        }
       },
       FrameOrder::kPhysicsStep);
 }
 
 Physics::~Physics() {
   engine_.removeFrameHook(hook_);
+  if (outlineLayer_) outlineLayer_->physics_ = nullptr;
   world_.reset();
+}
+
+Physics::DrawMode Physics::drawMode() const {
+  return outlineLayer_ && !outlineLayer_->removed() ? DrawMode::Hybrid : DrawMode::Normal;
+}
+
+void Physics::setDrawMode(DrawMode mode) {
+  if (mode == DrawMode::Hybrid) {
+    if (outlineLayer_ && !outlineLayer_->removed()) return;
+    outlineLayer_ = std::make_shared<OutlineLayer>(this);
+    stage().adopt(outlineLayer_);
+    return;
+  }
+  if (!outlineLayer_) return;
+  auto layer = std::move(outlineLayer_);
+  if (!layer->removed()) layer->removeSelf();
 }
 
 void Physics::start() {

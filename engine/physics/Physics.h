@@ -111,6 +111,11 @@ class Physics {
   // (the groups around each body applied).
   using SegmentFn = std::function<void(Vec2 a, Vec2 b, Color color)>;
   void drawOutlines(const SegmentFn& segment) const;
+  // Normal: only the scene draws. Hybrid: a layer on top of the stage draws those outlines,
+  // one content unit wide, over everything (kept in front every frame).
+  enum class DrawMode { Normal, Hybrid };
+  void setDrawMode(DrawMode mode);
+  DrawMode drawMode() const;
 
   // True while the world steps (calls made now are queued).
   bool locked() const;
@@ -122,6 +127,8 @@ class Physics {
   std::unique_ptr<PhysicsWorld> world_;
   Engine::HookId hook_ = 0;
   bool running_ = false;
+  class OutlineLayer;
+  std::shared_ptr<OutlineLayer> outlineLayer_;
 };
 
 inline Physics& physics() { return Engine::current().service<Physics>(); }

@@ -1,4 +1,5 @@
 #include "render/GlTexture.h"
+#include "render/Textures.h"
 
 #include <GLES3/gl3.h>
 
@@ -12,9 +13,17 @@ long g_generation = -1;
 long currentGlGeneration() { return g_generation; }
 void setGlGeneration(long g) { g_generation = g; }
 
+namespace {
+size_t g_textureBytes = 0;
+size_t bytesOf(int w, int h) { return static_cast<size_t>(std::max(0, w)) * static_cast<size_t>(std::max(0, h)) * 4; }
+}  // namespace
+
+size_t textureMemoryBytes() { return g_textureBytes; }
+
 GlTexture::GlTexture(int w, int h, std::vector<uint8_t> rgba, std::string lbl) : pixels_(std::move(rgba)) {
   width = w;
   height = h;
+  g_textureBytes += bytesOf(w, h);
   label = std::move(lbl);
   premultiplied = true;
   opaque_ = w > 0 && h > 0 && pixels_.size() >= static_cast<size_t>(w) * h * 4;
@@ -28,6 +37,7 @@ GlTexture::GlTexture(int w, int h, std::vector<uint8_t> rgba, std::string lbl) :
 GlTexture::GlTexture(int w, int h, unsigned glId, std::string lbl) : id_(glId), generation_(g_generation) {
   width = w;
   height = h;
+  g_textureBytes += bytesOf(w, h);
   label = std::move(lbl);
   premultiplied = true;
 }
@@ -36,6 +46,7 @@ GlTexture::GlTexture(int w, int h, std::string lbl)
     : pixels_(static_cast<size_t>(std::max(0, w)) * std::max(0, h) * 4, 0), updatable_(true) {
   width = w;
   height = h;
+  g_textureBytes += bytesOf(w, h);
   label = std::move(lbl);
   premultiplied = true;
 }
@@ -75,6 +86,7 @@ void GlTexture::packInto(GlTexture* page, std::shared_ptr<GlTexture> keepAlive, 
 }
 
 GlTexture::~GlTexture() {
+  g_textureBytes -= std::min(g_textureBytes, bytesOf(width, height));
   if (id_ && generation_ == g_generation && g_generation >= 0) {
     GLuint id = id_;
     glDeleteTextures(1, &id);

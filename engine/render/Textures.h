@@ -55,6 +55,9 @@ class Textures {
   PlaceholderSize placeholderSize_;
 };
 
+// The pixels of every texture alive (pictures, text pages, render targets), 4 bytes each.
+size_t textureMemoryBytes();
+
 inline Textures& textures() { return Engine::current().service<Textures>(); }
 
 }  // namespace eng

@@ -40,6 +40,9 @@
 #include "sources/ui/PanelController/Controller.h"
 #include "sources/ui/PausePanel/Panel.h"
 #include "sources/ui/SpriteButton/Button.h"
+#include "sources/ui/DragFunction/Controller.h"
+#include "sources/ui/FpsCounter/FpsCounter.h"
+#include "sources/ui/SettingsPanel/Panel.h"
 
 namespace tiptoe {
 namespace {
@@ -120,6 +123,11 @@ void addGameModules(ModuleCatalog& c) {
     eng::Engine::current().service<BreakableSounds>();
     return classModule<BreakableObject>();
   });
+  // Developer tools: the settings panel and the drag tool only load; loading the frame-rate
+  // counter (developer builds) makes the one counter.
+  c.add("sources/ui/SettingsPanel/Panel", [](AppDelegate&) -> std::any { return classModule<SettingsPanel>(); });
+  c.add("sources/ui/DragFunction/Controller", [](AppDelegate&) -> std::any { return std::make_shared<DragFunction>(); });
+  c.add("sources/ui/FpsCounter/FpsCounter", [](AppDelegate&) -> std::any { return FpsCounter::create(); });
   c.add("sources/scenes/custom_scene", [](AppDelegate&) -> std::any { return unowned(customScene()); });
 }
 

@@ -325,3 +325,21 @@ TEST(ScriptScene, EntersTheNamedSceneWithItsParameters) {
   Host without = g.host();
   EXPECT_EQ(runSteps(r.steps, without, g.log), "line 1: this driver cannot enter scenes");
 }
+
+// The text goes to the focused field as written, inner spaces kept; with no field focused
+// (or a driver that cannot type) the step fails with its line.
+TEST(ScriptRun, TypeSendsTheRestOfTheLineToTheFocusedField) {
+  auto r = parseScript("type  open  cheats \ntype x\n");
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.steps[0].args[0], "open  cheats");
+  FakeGame g;
+  auto h = g.host();
+  EXPECT_EQ(runSteps(r.steps, h, g.log), "line 1: this driver cannot type");
+  std::vector<std::string> typed;
+  h.text = [&](const std::string& t) {
+    typed.push_back(t);
+    return typed.size() == 1;  // the first text's command took the field away
+  };
+  EXPECT_EQ(runSteps(r.steps, h, g.log), "line 2: no text field has the keyboard focus");
+  EXPECT_EQ(typed, (std::vector<std::string>{"open  cheats", "x"}));
+}

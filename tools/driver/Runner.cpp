@@ -42,6 +42,9 @@ std::string runSteps(const std::vector<Step>& steps, Host& host, const std::vect
       host.touch("began", static_cast<float>(s.number), static_cast<float>(s.number2));
       host.step();
       host.touch("ended", static_cast<float>(s.number), static_cast<float>(s.number2));
+    } else if (s.op == "type") {
+      if (!host.text) return fail("this driver cannot type");
+      if (!host.text(s.args[0])) return fail("no text field has the keyboard focus");
     } else if (s.op == "draw") {
       if (host.drawing) host.drawing(s.args[0] == "on");
     } else if (s.op == "screenshot") {

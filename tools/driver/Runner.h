@@ -23,6 +23,8 @@ struct Host {
   std::function<std::string(const std::string& name, const std::string& paramsJson)> enterScene;
   // Optional: a window event ("focusLost", "focusGained", "minimized", "restored").
   std::function<void(const std::string& event)> window;
+  // Optional: text typed on the keyboard (into the focused text field); false when none listens.
+  std::function<bool(const std::string& utf8)> text;
   // Optional: the resident memory of the game's process, in kB.
   std::function<long()> residentKb;
   // Optional: the open modal panels, bottom first, joined by ">" ("pause>alert"), empty when none.

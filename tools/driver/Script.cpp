@@ -175,6 +175,9 @@ ParseResult parseScript(const std::string& text) {
       s.op = "touch";
       s.args = {w[1]};
       if (!toNumber(w[2], s.number) || !toNumber(w[3], s.number2)) return fail("bad coordinates");
+    } else if (op == "type" && w.size() >= 2) {
+      s.op = "type";
+      s.args = {restAfter(line, 1)};
     } else if (op == "tap" && w.size() == 3) {
       s.op = "tap";
       if (!toNumber(w[1], s.number) || !toNumber(w[2], s.number2)) return fail("bad coordinates");

@@ -9,6 +9,8 @@
 //   press <name> [frames]           key down, hold (default 1 frame), key up
 //   touch began|moved|ended <x> <y> a touch (id 0) at content coordinates
 //   tap <x> <y>                     began and ended at one point, one frame apart
+//   type <text>                     the text typed into the field that has the keyboard
+//                                   focus (the rest of the line, inner spaces kept)
 //   screenshot <file.png>           the current frame
 //   draw off|on                     stop or restart drawing the frames (faster long runs)
 //   expect scene <name>             the current scene is <name>

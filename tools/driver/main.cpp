@@ -1,4 +1,4 @@
-// tiptoe_driver <script> [--docs DIR]: runs the real game headless on the fixed-step clock and
+// tiptoe_driver <script> [--docs DIR] [--dev]: runs the real game headless on the fixed-step clock and
 // plays the script's steps against it. Exits 0 when every step passed, 1 with the first
 // failure's message otherwise, 2 on a usage or script error. tiptoe_driver --scenes lists the
 // scenes the build can make.
@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 namespace {
 
 int usage() {
-  std::cerr << "usage: tiptoe_driver <script> [--docs DIR] | tiptoe_driver --scenes\n";
+  std::cerr << "usage: tiptoe_driver <script> [--docs DIR] [--dev] | tiptoe_driver --scenes\n";
   return 2;
 }
 
@@ -73,9 +73,11 @@ int listScenes() {
 int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--scenes") return listScenes();
   std::string scriptPath, docsArg;
+  bool developer = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--docs" && i + 1 < argc) docsArg = argv[++i];
+    else if (a == tiptoe::kDeveloperSwitch) developer = true;
     else if (scriptPath.empty() && a.rfind("--", 0) != 0) scriptPath = a;
     else return usage();
   }
@@ -122,7 +124,7 @@ int main(int argc, char** argv) {
   {
     eng::EngineConfig config = eng::EngineConfig::forTests();
     config.documentsDir = docs;
-    tiptoe::Game game(config);
+    tiptoe::Game game(config, developer);
     eng::Engine& engine = game.engine();
 
     driver::Host host;
@@ -138,6 +140,7 @@ int main(int argc, char** argv) {
       return eng::renderer().screenshot(path);
     };
     host.drawing = [](bool on) { eng::renderer().setDrawing(on); };
+    host.text = [](const std::string& utf8) { return eng::input().injectText(utf8); };
     host.finger = [](const std::string& phase, int id, float x, float y) {
       eng::input().injectTouch(phase, id, x, y);
     };
