@@ -64,6 +64,8 @@ void MiniGame::hide() {
 void MiniGame::fadedOut() {
   // The hook may drop the opener's last reference to the panel.
   auto keep = shared_from_this();
+  onHidden();
+  if (removed()) return;
   if (closeCallback) {
     auto hook = closeCallback;
     hook();
