@@ -148,6 +148,40 @@ add_custom_command(
 list(APPEND PICTURE_OUTPUTS ${OLDFOREST_OUTPUTS})
 list(APPEND RESOURCE_OUTPUTS ${OLDFOREST_OUTPUTS})
 
+# ---------------------------------------------------------------- the planets board and its balls
+# Drawn from the board's layout header, so the holes on the board are where the game snaps the
+# planets and each planet fits its own hole; the tank, the rod ball, the poker, the net and the
+# planet panel on the wall come from the same script.
+set(PLANETS_TOOL ${ART_TOOLS}/make_planets.py)
+set(PLANETS_HEADER ${CMAKE_SOURCE_DIR}/sources/ui/minigames/Planets/Layout.h)
+set(PLANETS_PICTURES images/planety/panel.png images/planety/button_off.png images/planety/button_on.png
+    images/planety/slonce.png images/planety/merkury.png images/planety/mars.png images/planety/jowisz.png
+    images/new_scene21/plan.png images/new_scene21/kulka_przy_karniszu.png images/scene21/akwarium.png
+    images/scene21/zamek_w_akwarium.png images/scene21/bila_w_akwarium.png images/scene21/rybka.png
+    images/scene21/pogrzebacz_do_ekwipunku.png images/UI/INV/siatka.png
+    images/UI/INV/pogrzebacz.png)
+list(TRANSFORM PLANETS_PICTURES PREPEND ${RES}/ OUTPUT_VARIABLE PLANETS_OUTPUTS)
+add_custom_command(
+  OUTPUT ${PLANETS_OUTPUTS}
+  COMMAND ${Python3_EXECUTABLE} ${PLANETS_TOOL} ${PLANETS_HEADER} ${CMAKE_BINARY_DIR}/planets-art ${RES}
+  DEPENDS ${PLANETS_HEADER} ${PLANETS_TOOL} ${ART_TOOLS}/svgkit.py ${RASTER} ${ART}/palette.json
+  COMMENT "Planets board pictures from its layout")
+list(APPEND PICTURE_OUTPUTS ${PLANETS_OUTPUTS})
+list(APPEND RESOURCE_OUTPUTS ${PLANETS_OUTPUTS})
+
+# ---------------------------------------------------------------- the memory board
+set(MEMORY_TOOL ${ART_TOOLS}/make_memory.py)
+set(MEMORY_PICTURES memory zakryty_tlo klocek niebieski_bl zielone_bl czerwone_bl 1 2 3 4 5 6 7 8)
+list(TRANSFORM MEMORY_PICTURES PREPEND ${RES}/images/new_scene22/game/ OUTPUT_VARIABLE MEMORY_OUTPUTS)
+list(TRANSFORM MEMORY_OUTPUTS APPEND .png)
+add_custom_command(
+  OUTPUT ${MEMORY_OUTPUTS}
+  COMMAND ${Python3_EXECUTABLE} ${MEMORY_TOOL} ${CMAKE_BINARY_DIR}/memory-art ${RES}
+  DEPENDS ${MEMORY_TOOL} ${ART_TOOLS}/svgkit.py ${RASTER} ${ART}/palette.json
+  COMMENT "Memory board pictures")
+list(APPEND PICTURE_OUTPUTS ${MEMORY_OUTPUTS})
+list(APPEND RESOURCE_OUTPUTS ${MEMORY_OUTPUTS})
+
 # ---------------------------------------------------------------- characters
 # art/characters/<name>/character.json says where the atlas and skeleton go.
 set(CHARACTER_TOOL ${ART_TOOLS}/character.py)

@@ -22,6 +22,7 @@ float* field(DisplayObject& o, TweenProp p) {
     case TweenProp::fillA: return &o.fill.a;
     case TweenProp::width: return o.widthField();
     case TweenProp::height: return o.heightField();
+    case TweenProp::effectAmount: return &o.material.effectAmount;
     case TweenProp::maskX:
     case TweenProp::maskY: {
       if (!o.isGroup()) return nullptr;

@@ -32,6 +32,9 @@ enum class TweenProp {
   // The position of a group's mask (Group::mask); nothing for objects without one. Groups
   // that share one mask all see it move.
   maskX, maskY,
+  // The strength of the object's fill effect (Material::effectAmount: exposure, brightness);
+  // the effect itself is chosen on the material.
+  effectAmount,
 };
 // The property for quad corner `index` (0..3) on `axis` (0 x, 1 y).
 inline TweenProp cornerProp(int index, int axis) {

@@ -9,6 +9,7 @@
 namespace tiptoe {
 
 struct FrameEvent;
+class ConversationHero;
 class Thinker;
 class Worker;
 
@@ -41,6 +42,9 @@ class Character : public eng::Group {
   virtual Thinker* thinker() { return nullptr; }
   // The character's working role, when it has one (the hero); devices walk it and set it to work.
   virtual Worker* worker() { return nullptr; }
+  // The character's busy pose, when it has one (the hero): held still by a tool it works with
+  // until it is freed.
+  virtual ConversationHero* busyPose() { return nullptr; }
 
  private:
   bool doNotUpdate_ = false;

@@ -106,6 +106,7 @@ class Gnome final : public Character, public ConversationHero, public Thinker, p
   // --- poses ---
   void doSth(std::function<void()> callback = {}, double timeMs = 2000) override;
   Worker* worker() override { return this; }
+  ConversationHero* busyPose() override { return this; }
   // Busy until stopDoinSth: the back view "doing", or (keepSideView) the side view standing.
   void doSthFE(bool keepSideView) override;
   void doSthFE() { doSthFE(false); }

@@ -76,6 +76,8 @@ void MiniGame::fadedOut() {
   // The hook may drop the opener's last reference to the panel.
   auto keep = shared_from_this();
   freeHero();
+  onHidden();
+  if (removed()) return;
   if (closeCallback) {
     auto hook = closeCallback;
     hook();

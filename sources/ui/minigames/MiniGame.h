@@ -85,6 +85,8 @@ class MiniGame : public eng::Group, public UpdateController {
   virtual void onShown() {}
   // hide has begun (the hero is already free).
   virtual void onHiding() {}
+  // The fade-out has ended, before closeCallback and the removal.
+  virtual void onHidden() {}
 
  private:
   void fadedOut();

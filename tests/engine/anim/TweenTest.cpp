@@ -132,6 +132,22 @@ TEST_F(TweenFixture, TweensEveryKindOfProperty) {
   EXPECT_FLOAT_EQ(obj->yScale, 3);
 }
 
+// A flash: the brightness effect's amount up and back down, the effect left as chosen.
+TEST_F(TweenFixture, TweensTheFillEffectsAmount) {
+  auto q = make<Quad>(nullptr);
+  q->material.effect = FillEffect::Brightness;
+  transition().to(q, opts(TweenProp::effectAmount, 0.4, 200));
+  engine.advanceMs(100);
+  EXPECT_NEAR(q->material.effectAmount, 0.2f, 0.01f);
+  engine.advanceMs(100);
+  EXPECT_FLOAT_EQ(q->material.effectAmount, 0.4f);
+  transition().to(q, opts(TweenProp::effectAmount, 0, 200));
+  engine.advanceMs(250);
+  EXPECT_FLOAT_EQ(q->material.effectAmount, 0);
+  EXPECT_EQ(q->material.effect, FillEffect::Brightness);
+  EXPECT_DOUBLE_EQ(TweenService::read(*q, TweenProp::effectAmount), 0);
+}
+
 TEST_F(TweenFixture, CancelledTweenStopsWhereItIsWithoutOnComplete) {
   struct Case {
     const char* how;
