@@ -18,7 +18,7 @@
 #include "sources/other/game_state.h"
 #include "sources/scenes/SceneNames.h"
 #include "sources/scenes/forest/ForestDark.h"
-#include "sources/scenes/forest/ForestProp.h"
+#include "sources/base/UseSpot.h"
 #include "sources/sharedData.h"
 #include "sources/ui/Dialog/Dialog.h"
 #include "sources/ui/NewDialog/Class.h"
@@ -199,11 +199,12 @@ void scene1::buildTrap() {
   foxFigure = Fox::create(nullptr, e.cx - 20, e.cy + 130, 0.3f, &clock());
   paralax->insert(fox, foxFigure);
 
-  trapTop = ForestProp::create(nullptr, std::string(kFolder) + "trapTop.png", x, y, kTrapScale);
+  trapTop = UseSpot::create(nullptr, x, y);
+  trapTop->addPicture(std::string(kFolder) + "trapTop.png", kTrapScale);
   trapTop->radius = kTrapRadius;
   trapTop->offsetX = kTrapOffsetX;
   trapTop->actionType = ActionType::USE;
-  trapTop->onUse = [this] { return openTrap(); };
+  trapTop->onUse = [this](auto&, auto&) { return openTrap(); };
   paralax->insert(fox, trapTop);
   addObject(trapTop);
   trapTop->disable();

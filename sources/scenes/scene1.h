@@ -23,7 +23,7 @@
 namespace tiptoe {
 class Bunny;
 class Dialog;
-class ForestProp;
+class UseSpot;
 class Fox;
 class LtlBird;
 }  // namespace tiptoe
@@ -81,7 +81,7 @@ class scene1 : public LevelScene {
   std::shared_ptr<Paralax> paralax;
   std::shared_ptr<Fox> foxFigure;
   std::shared_ptr<Bunny> bunny;
-  std::shared_ptr<ForestProp> trapTop;
+  std::shared_ptr<UseSpot> trapTop;
   eng::ImagePtr trapBottom;
   std::shared_ptr<Dialog> hint;
   std::vector<std::shared_ptr<PerchedBird>> birds;

@@ -27,7 +27,7 @@
 #include "sources/other/interactive_item.h"
 #include "sources/scenes/SceneNames.h"
 #include "sources/scenes/forest/ForestDark.h"
-#include "sources/scenes/forest/ForestProp.h"
+#include "sources/base/UseSpot.h"
 #include "sources/scenes/oldForest/Perches.h"
 #include "sources/scenes/paralax_scene.h"
 #include "sources/scenes/scene1.h"
