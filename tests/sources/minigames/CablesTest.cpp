@@ -14,18 +14,12 @@
 #include "sources/ui/SpriteButton/Button.h"
 #include "sources/ui/minigames/Cables/Colours.h"
 #include "sources/ui/minigames/Cables/Game.h"
+#include "tests/sources/minigames/HeldHero.h"
 
 using namespace tiptoe;
 using tiptoe::cables::Game;
 
 namespace {
-
-struct HeldHero : ConversationHero {
-  std::vector<std::string> calls;
-  void doSthFE(bool) override { calls.push_back("doSthFE"); }
-  void stopDoinSth() override { calls.push_back("stopDoinSth"); }
-  void stop() override { calls.push_back("stop"); }
-};
 
 class Cables : public game_test::EngineFixture {
  protected:

@@ -17,17 +17,11 @@
 #include "sources/ui/minigames/CombinationLock/Combination.h"
 #include "sources/ui/minigames/CombinationLock/CombinationLock.h"
 #include "sources/ui/minigames/CombinationLock/LockDrum.h"
+#include "tests/sources/minigames/HeldHero.h"
 
 using namespace tiptoe;
 
 namespace {
-
-struct HeldHero : ConversationHero {
-  std::vector<std::string> calls;
-  void doSthFE(bool) override { calls.push_back("doSthFE"); }
-  void stopDoinSth() override { calls.push_back("stopDoinSth"); }
-  void stop() override { calls.push_back("stop"); }
-};
 
 class Lock : public game_test::EngineFixture {
  protected:

@@ -15,19 +15,13 @@
 #include "sources/ui/minigames/Memory/Memory.h"
 #include "sources/ui/minigames/Memory/Tile/Tile.h"
 #include "tests/sources/items/ItemsFixture.h"
+#include "tests/sources/minigames/HeldHero.h"
 
 using namespace tiptoe;
 using tiptoe::memory::Memory;
 using tiptoe::memory::Tile;
 
 namespace {
-
-struct HeldHero : ConversationHero {
-  std::vector<std::string> calls;
-  void doSthFE(bool) override { calls.push_back("doSthFE"); }
-  void stopDoinSth() override { calls.push_back("stopDoinSth"); }
-  void stop() override { calls.push_back("stop"); }
-};
 
 class MemoryGame : public items_test::ItemsFixture {
  protected:

@@ -23,18 +23,11 @@
 #include "sources/ui/SpriteButton/Button.h"
 #include "sources/ui/minigames/mouseTrap/Layout.h"
 #include "sources/ui/minigames/mouseTrap/mouseTrap.h"
+#include "tests/sources/minigames/HeldHero.h"
 
 using namespace tiptoe;
 
 namespace {
-
-struct HeldHero : ConversationHero {
-  std::vector<std::string> calls;
-  void doSthFE(bool) override { calls.push_back("doSthFE"); }
-  void stopDoinSth() override { calls.push_back("stopDoinSth"); }
-  void stop() override { calls.push_back("stop"); }
-  bool held() const { return !calls.empty() && calls.back() == "doSthFE"; }
-};
 
 class MouseTrap : public game_test::EngineFixture {
  protected:

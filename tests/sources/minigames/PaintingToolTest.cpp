@@ -19,19 +19,12 @@
 #include "sources/ui/SpriteButton/Button.h"
 #include "sources/ui/minigames/paintingTool/Figure.h"
 #include "sources/ui/minigames/paintingTool/paintingTool.h"
+#include "tests/sources/minigames/HeldHero.h"
 
 using namespace tiptoe;
 namespace fig = tiptoe::painting;
 
 namespace {
-
-struct HeldHero : ConversationHero {
-  std::vector<std::string> calls;
-  void doSthFE(bool) override { calls.push_back("doSthFE"); }
-  void stopDoinSth() override { calls.push_back("stopDoinSth"); }
-  void stop() override { calls.push_back("stop"); }
-  bool held() const { return !calls.empty() && calls.back() == "doSthFE"; }
-};
 
 // The parts a right painting has painted: all but torso, head and tail.
 const std::set<int> kRight = {fig::kLowerStripe, fig::kMiddleStripe, fig::kUpperStripe, fig::kHeadStripe,

@@ -13,6 +13,7 @@
 #include "render/Factories.h"
 #include "sources/ui/NewDialog/Hero.h"
 #include "sources/ui/minigames/PickLock/Layout.h"
+#include "tests/sources/minigames/HeldHero.h"
 
 using namespace tiptoe;
 using namespace panel_test;
@@ -20,13 +21,6 @@ using picklock::Game;
 using picklock::PinStack;
 
 namespace {
-
-struct HeldHero : ConversationHero {
-  std::vector<std::string> calls;
-  void doSthFE(bool) override { calls.push_back("doSthFE"); }
-  void stopDoinSth() override { calls.push_back("stopDoinSth"); }
-  void stop() override { calls.push_back("stop"); }
-};
 
 class PickLock : public game_test::EngineFixture {
  protected:

@@ -13,19 +13,13 @@
 #include "sources/ui/SpriteButton/Button.h"
 #include "sources/ui/minigames/Planets/Game.h"
 #include "tests/sources/items/ItemsFixture.h"
+#include "tests/sources/minigames/HeldHero.h"
 
 using namespace tiptoe;
 using tiptoe::planets::Game;
 using tiptoe::planets::PlanetBall;
 
 namespace {
-
-struct HeldHero : ConversationHero {
-  std::vector<std::string> calls;
-  void doSthFE(bool) override { calls.push_back("doSthFE"); }
-  void stopDoinSth() override { calls.push_back("stopDoinSth"); }
-  void stop() override { calls.push_back("stop"); }
-};
 
 enum Planet { slonce, merkury, mars, jowisz };
 

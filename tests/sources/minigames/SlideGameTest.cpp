@@ -10,18 +10,12 @@
 #include "fixtures/EngineFixture.h"
 #include "render/Factories.h"
 #include "sources/ui/NewDialog/Hero.h"
+#include "tests/sources/minigames/HeldHero.h"
 
 using namespace tiptoe;
 using namespace panel_test;
 
 namespace {
-
-struct HeldHero : ConversationHero {
-  std::vector<std::string> calls;
-  void doSthFE(bool) override { calls.push_back("doSthFE"); }
-  void stopDoinSth() override { calls.push_back("stopDoinSth"); }
-  void stop() override { calls.push_back("stop"); }
-};
 
 class Slide : public game_test::EngineFixture {
  protected:
