@@ -105,8 +105,11 @@ class scene23 : public LevelScene {
   void askMole();
   void giveMoleUmbrella();
   void useFox();
-  void takeGlasses();
-  void takeNuts();
+  // A pick-up dropped beside whoever gave it (kept in `slot`, a member): taken, it goes into
+  // the pocket bar as `item`.
+  void dropPickUp(std::shared_ptr<UseSpot>& slot, const char* picture, const char* item, float x, float y,
+                  float scale);
+  void takePickUp(std::shared_ptr<UseSpot>& slot, const char* picture, const char* item);
 
   // A line of talk in a speech bubble at (x, y) of the objects group; `closed` once it is gone.
   // The bubble's tail points to the lower left, or to the lower right when `tailRight`.

@@ -161,19 +161,24 @@ void scene23::giveMoleUmbrella() {
 
 void scene23::moleGivesGlasses() {
   if (alive(glasses) || !alive(mole)) return;
-  glasses = place(kGlasses, mole->x + 30, mole->y + 10, 0.1f);
-  glasses->onUse = [this](auto&, auto&) {
-    takeGlasses();
+  dropPickUp(glasses, kGlasses, kGlassesItem, mole->x + 30, mole->y + 10, 0.1f);
+}
+
+void scene23::dropPickUp(std::shared_ptr<UseSpot>& slot, const char* picture, const char* item, float x, float y,
+                         float scale) {
+  slot = place(picture, x, y, scale);
+  slot->onUse = [this, &slot, picture, item](auto&, auto&) {
+    takePickUp(slot, picture, item);
     return true;
   };
 }
 
-void scene23::takeGlasses() {
-  if (!alive(glasses)) return;
-  auto taken = std::move(glasses);
-  if (auto* bar = sharedInventory()) bar->addItem(kGlasses, kGlassesItem);
+void scene23::takePickUp(std::shared_ptr<UseSpot>& slot, const char* picture, const char* item) {
+  if (!alive(slot)) return;
+  auto taken = std::move(slot);
+  if (auto* bar = sharedInventory()) bar->addItem(picture, item);
   taken->removeSelf();
-  eng::log("scene23: glasses taken");
+  eng::log(std::string("scene23: ") + item + " taken");
 }
 
 void scene23::useFox() {
@@ -225,19 +230,7 @@ void scene23::useFox() {
 
 void scene23::foxGivesNuts() {
   if (alive(nuts) || !alive(fox)) return;
-  nuts = place(kAcorns, fox->x - 20, fox->y - 5, 0.08f);
-  nuts->onUse = [this](auto&, auto&) {
-    takeNuts();
-    return true;
-  };
-}
-
-void scene23::takeNuts() {
-  if (!alive(nuts)) return;
-  auto taken = std::move(nuts);
-  if (auto* bar = sharedInventory()) bar->addItem(kAcorns, kNutsItem);
-  taken->removeSelf();
-  eng::log("scene23: nuts taken");
+  dropPickUp(nuts, kAcorns, kNutsItem, fox->x - 20, fox->y - 5, 0.08f);
 }
 
 }  // namespace tiptoe::scenes
