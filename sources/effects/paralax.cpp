@@ -25,6 +25,22 @@ bool Paralax::insert(int index, const eng::DisplayPtr& object) {
   return true;
 }
 
+std::vector<eng::ImagePtr> Paralax::mirroredPair(int index, const std::string& path, float scale, float x, float y,
+                                                 std::optional<float> groundY) {
+  std::vector<eng::ImagePtr> made;
+  for (int copy = 0; copy < 2; ++copy) {
+    auto picture = eng::newImage(nullptr, path);
+    const float w = picture->width() * scale, h = picture->height() * scale;
+    picture->xScale = copy == 0 ? scale : -scale;
+    picture->yScale = scale;
+    picture->x = x + copy * w;
+    picture->y = groundY ? *groundY - h / 2 : y;
+    insert(index, picture);
+    made.push_back(picture);
+  }
+  return made;
+}
+
 void Paralax::move(float dx) {
   if (dx == 0) return;
   for (auto it = layers_.rbegin(); it != layers_.rend(); ++it) (*it)->x += dx * (*it)->beta;

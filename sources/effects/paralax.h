@@ -9,9 +9,12 @@
 //   set->insert(sky, picture);
 //   set->move(previousHeroX - hero.x);   // once a frame
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/Display.h"
+#include "render/Factories.h"
 
 namespace tiptoe {
 
@@ -31,6 +34,11 @@ class Paralax {
   ParalaxLayerPtr layer(int index) const;
   // Into the layer of that index, on top of what it holds; false for an unknown index.
   bool insert(int index, const eng::DisplayPtr& object);
+  // A picture at `scale` centred at (x, y) and its mirror image one picture width to its right,
+  // so a backdrop goes on seamlessly, both in the layer of that index. With `groundY` set, the
+  // pictures stand on that line instead of being centred at y.
+  std::vector<eng::ImagePtr> mirroredPair(int index, const std::string& path, float scale, float x, float y,
+                                          std::optional<float> groundY = std::nullopt);
   // Every layer's x grows by dx times its rate.
   void move(float dx);
 

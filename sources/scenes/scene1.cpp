@@ -99,18 +99,9 @@ void scene1::onCreate(eng::SceneEvent&) {
 // its mirror image one picture width to its right.
 std::vector<eng::DisplayPtr> scene1::pair(Layer layer, const std::string& file, bool onTheGround) {
   const Edges e = edges();
-  std::vector<eng::DisplayPtr> made;
-  for (int copy = 0; copy < 2; ++copy) {
-    auto picture = eng::newImage(nullptr, kFolder + file);
-    const float w = picture->width() * s, h = picture->height() * s;
-    picture->xScale = copy == 0 ? s : -s;
-    picture->yScale = s;
-    picture->x = e.cx + copy * w;
-    picture->y = onTheGround ? e.cy + kDesignHalfHeight - h / 2 : e.cy;
-    paralax->insert(layer, picture);
-    made.push_back(picture);
-  }
-  return made;
+  const auto pictures = paralax->mirroredPair(layer, kFolder + file, s, e.cx, e.cy,
+                                              onTheGround ? std::optional<float>(e.cy + kDesignHalfHeight) : std::nullopt);
+  return {pictures.begin(), pictures.end()};
 }
 
 std::vector<eng::DisplayPtr> scene1::meshPair(Layer layer, const std::string& sheet, const std::string& frameName) {

@@ -62,18 +62,8 @@ void scene2::onCreate(eng::SceneEvent&) {
 // line), and its mirror image directly to its right so the forest goes on seamlessly.
 std::vector<eng::ImagePtr> scene2::backdrop(Layer layer, const char* path, bool onTheGround) {
   const Edges e = edges();
-  std::vector<eng::ImagePtr> made;
-  for (int copy = 0; copy < 2; ++copy) {
-    auto picture = eng::newImage(nullptr, path);
-    const float w = picture->width() * s, h = picture->height() * s;
-    picture->xScale = copy == 0 ? s : -s;
-    picture->yScale = s;
-    picture->x = e.cx + copy * w;
-    picture->y = onTheGround ? e.cy + kDesignHalfHeight - h / 2 : e.cy;
-    paralax->insert(layer, picture);
-    made.push_back(picture);
-  }
-  return made;
+  return paralax->mirroredPair(layer, path, s, e.cx, e.cy,
+                               onTheGround ? std::optional<float>(e.cy + kDesignHalfHeight) : std::nullopt);
 }
 
 void scene2::buildForests() {
