@@ -28,6 +28,7 @@
 #include "sources/devices/microwave/Microwave.h"
 #include "sources/devices/mouseTrap/MouseTrap.h"
 #include "tests/sources/later/LaterFixture.h"
+#include "tests/sources/later/SheetShot.h"
 
 using namespace tiptoe;
 
@@ -100,23 +101,7 @@ TEST_F(LaterSheetTest, EveryObjectIsDrawnWithItsOwnArt) {
   eng::removeLogSink(sink);
   EXPECT_TRUE(placeholders.empty()) << placeholders.front();
 
-  tiptoe::controls().hide();
-  r.setClearColor({0.93f, 0.9f, 0.85f, 1});
-  r.renderNow();
-  std::string shot = ::testing::TempDir() + "later_objects.png";
-  if (const char* dir = std::getenv("TIPTOE_SCREENSHOT_DIR")) shot = std::string(dir) + "/later_objects.png";
-  EXPECT_TRUE(r.screenshot(shot)) << shot;
-  // Something of every object is drawn near where it stands.
-  for (const auto& p : placed) {
-    SCOPED_TRACE(p.name);
-    int drawn = 0;
-    for (float dy = -30; dy <= 10; dy += 4)
-      for (float dx = -24; dx <= 24; dx += 4) {
-        eng::Color c = r.pixelAt(p.x + dx, p.y + dy);
-        if (std::abs(c.r - 0.93f) + std::abs(c.g - 0.9f) + std::abs(c.b - 0.85f) > 0.12f) ++drawn;
-      }
-    EXPECT_GT(drawn, 6);
-  }
+  sheet_test::shootSheet("later_objects.png", placed);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "sources/items/brokenShovel.h"
 #include "sources/items/fishingrod.h"
 #include "tests/sources/later/LaterFixture.h"
+#include "tests/sources/later/SheetShot.h"
 
 using namespace tiptoe;
 
@@ -93,22 +94,7 @@ TEST_F(SmallItemsSheetTest, EveryItemIsDrawnWithItsOwnArt) {
   eng::removeLogSink(sink);
   EXPECT_TRUE(placeholders.empty()) << placeholders.front();
 
-  tiptoe::controls().hide();
-  r.setClearColor({0.93f, 0.9f, 0.85f, 1});
-  r.renderNow();
-  std::string shot = ::testing::TempDir() + "small_items.png";
-  if (const char* dir = std::getenv("TIPTOE_SCREENSHOT_DIR")) shot = std::string(dir) + "/small_items.png";
-  EXPECT_TRUE(r.screenshot(shot)) << shot;
-  for (const auto& p : placed) {
-    SCOPED_TRACE(p.name);
-    int drawn = 0;
-    for (float dy = -30; dy <= 10; dy += 4)
-      for (float dx = -24; dx <= 24; dx += 4) {
-        eng::Color c = r.pixelAt(p.x + dx, p.y + dy);
-        if (std::abs(c.r - 0.93f) + std::abs(c.g - 0.9f) + std::abs(c.b - 0.85f) > 0.12f) ++drawn;
-      }
-    EXPECT_GT(drawn, 6);
-  }
+  sheet_test::shootSheet("small_items.png", placed);
 }
 
 }  // namespace
