@@ -153,6 +153,17 @@ const Moment kMoments[] = {
        r.ms(7500 + 600);
        return finale->beam && finale->beam->isVisible;
      }},
+    // The older scenes: the old forest's ten layers, fireflies and perched birds under its
+    // talk; the parallax test scene's four layers; the unfinished level's camera stage.
+    {"scene1/opening_talk", names::kScene1, "left", [](Run& r) { return r.untilTalk(6000); }},
+    {"paralax_scene/walk_in", names::kParalaxScene, "left", [](Run& r) {
+       r.ms(1000);
+       return true;
+     }},
+    {"scene23/forest", names::kScene23, "left", [](Run& r) {
+       r.ms(1000);
+       return true;
+     }},
     // The closing screen with its pulsing badge.
     {"Demo/closing_screen", names::kDemo, "left", [](Run& r) {
        r.ms(1000);
